@@ -1,8 +1,8 @@
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 
 #include <optional>
 
-#include "app/ini_parser.h"
+#include "base/ini_parser.h"
 #include "platform/files.h"
 
 namespace {
