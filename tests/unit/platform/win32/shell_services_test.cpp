@@ -1,7 +1,7 @@
 // The scorer's file queries and the bind probe against the real Windows shell and file system.
 #include <gtest/gtest.h>
-#include <windows.h>
 #include <winsock2.h>
+#include <windows.h>
 
 #include <objbase.h>
 #include <shellapi.h>
@@ -101,7 +101,9 @@ TEST(GetFileAttributeBits, ReadsTheBitsWindowsKeeps) {
   for (const auto& c : cases) {
     std::string path = folder.Inside() + "\\" + c.name;
     ASSERT_TRUE(ReplaceFileAtomically(path, "x"));
-    if (c.set) ASSERT_TRUE(SetFileAttributesA(path.c_str(), c.set)) << c.name;
+    if (c.set) {
+      ASSERT_TRUE(SetFileAttributesA(path.c_str(), c.set)) << c.name;
+    }
     EXPECT_EQ(GetFileAttributeBits(path), c.bits) << c.name;
   }
   SetFileAttributesA((folder.Inside() + "\\locked.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
