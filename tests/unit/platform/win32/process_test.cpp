@@ -40,9 +40,18 @@ std::string WaitForCall(const std::string& file) {
   return "";
 }
 
+// The processes of that image whose program file lies below `folder`: tests run side by side, and each
+// looks only at its own.
+std::vector<ProcessEntry> Below(const std::string& folder, const char* image) {
+  std::vector<ProcessEntry> found;
+  for (const ProcessEntry& process : FindProcessesByImage(image))
+    if (process.executable.rfind(folder + "\\", 0) == 0) found.push_back(process);
+  return found;
+}
+
 // Kills what a test started, should it fail half-way.
-void KillAll(const char* image) {
-  for (const ProcessEntry& process : FindProcessesByImage(image)) KillProcess(process.id);
+void KillAll(const std::string& folder, const char* image) {
+  for (const ProcessEntry& process : Below(folder, image)) KillProcess(process.id);
 }
 
 TEST(LaunchHidden, EveryArgumentArrivesAsGiven) {
@@ -56,7 +65,7 @@ TEST(LaunchHidden, EveryArgumentArrivesAsGiven) {
   for (const std::string& argument : arguments) expected += "arg=" + argument + "\n";
   expected += "folder=" + folder.Inside() + "\nPHP_FCGI_MAX_REQUESTS=7\n";
   EXPECT_EQ(WaitForCall(folder.Inside() + "\\probe.exe.call").substr(0, expected.size()), expected);
-  KillAll("probe.exe");
+  KillAll(folder.Inside(), "probe.exe");
 }
 
 TEST(ServerSupervisor, StartsFindsAndStopsOnlyItsOwnServers) {
@@ -81,7 +90,7 @@ TEST(ServerSupervisor, StartsFindsAndStopsOnlyItsOwnServers) {
             std::string::npos);
   SetEnvironmentVariableA("PHP_FCGI_MAX_REQUESTS", nullptr);
 
-  std::vector<ProcessEntry> found = FindProcessesByImage("NGINX.EXE");
+  std::vector<ProcessEntry> found = Below(root.Inside(), "NGINX.EXE");
   ASSERT_EQ(found.size(), 2u);
   int ours = found[0].executable == nginx ? 0 : 1;
   EXPECT_EQ(found[ours].executable, nginx);
@@ -91,9 +100,10 @@ TEST(ServerSupervisor, StartsFindsAndStopsOnlyItsOwnServers) {
 
   EXPECT_TRUE(supervisor.Stop());
   EXPECT_FALSE(supervisor.CheckHealth());
-  ASSERT_EQ(FindProcessesByImage("nginx.exe").size(), 1u);  // the other program's nginx lives on
-  KillAll("nginx.exe");
-  EXPECT_TRUE(FindProcessesByImage("nginx.exe").empty());
+  ASSERT_EQ(Below(root.Inside(), "nginx.exe").size(), 1u);  // the other program's nginx lives on
+  KillAll(root.Inside(), "nginx.exe");
+  KillAll(root.Inside(), "php-cgi.exe");
+  EXPECT_TRUE(Below(root.Inside(), "nginx.exe").empty());
 }
 
 TEST(ServerSupervisor, AServerFromTheSearchPathCountsAsOursByItsFolder) {
@@ -109,13 +119,12 @@ TEST(ServerSupervisor, AServerFromTheSearchPathCountsAsOursByItsFolder) {
   supervisor.Start();
   SetEnvironmentVariableA("PATH", path);
   WaitForCall(root.Inside() + "\\exam\\server\\nginx\\nginx.exe.call");
-  std::vector<ProcessEntry> found = FindProcessesByImage("nginx.exe");
+  std::vector<ProcessEntry> found = Below(root.Inside(), "nginx.exe");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].executable, root.Inside() + "\\bin\\nginx.exe");
   supervisor.Stop();
-  EXPECT_TRUE(FindProcessesByImage("nginx.exe").empty());
-  KillAll("nginx.exe");
-  KillAll("php-cgi.exe");
+  EXPECT_TRUE(Below(root.Inside(), "nginx.exe").empty());
+  KillAll(root.Inside(), "nginx.exe");
 }
 
 TEST(OfficeProcess, RunsWithItsTempFolderAndDiesWhenKilled) {
@@ -134,7 +143,7 @@ TEST(OfficeProcess, RunsWithItsTempFolderAndDiesWhenKilled) {
   EXPECT_FALSE(WaitForOfficeProcess(pid, 50));
   KillOfficeProcess(pid);
   EXPECT_FALSE(OfficeProcessRunning(pid, code));
-  EXPECT_TRUE(FindProcessesByImage("office.exe").empty());
+  EXPECT_TRUE(Below(temp, "office.exe").empty());
   KillOfficeProcess(pid);  // a second kill is harmless
   EXPECT_EQ(StartOfficeProcess(temp + "\\missing.exe", {}, temp), -1);
   SetCurrentDirectoryA("C:\\");
