@@ -36,7 +36,7 @@ const IniFileCase kFiles[] = {
 };
 
 // Whether a row may read differently, and why.
-enum Difference { SAME, DECIMAL_ONLY, MAY_DIFFER };
+enum Difference { SAME, OWN_RULE, MAY_DIFFER };
 
 struct Read {
   const char* file;
@@ -46,11 +46,13 @@ struct Read {
   const char* defaultText;  // strings: the default; integers: unused (the default is 99)
   size_t size;
   Difference difference;
+  const char* ours = nullptr;  // OWN_RULE: what the reader gives by the system's own rule
 };
 
-// DECIMAL_ONLY: the system's integers are decimal digits with an optional minus sign, so "0x10" and "+5"
-// read 0 where Windows reads 16 and 5. MAY_DIFFER: the reader is known to differ from Windows here (the
-// row is shown, not checked) until it is mended.
+// OWN_RULE: the system's own rules differ from Windows here, and the row checks the reader's value: its
+// integers are decimal digits with an optional minus sign ("0x10" and "+5" read 0, Windows reads 16 and
+// 5), and a key line without '=' is a key with an empty value (Windows gives the default). MAY_DIFFER: the
+// reader may differ from Windows here; the row is shown, not checked.
 const Read kReads[] = {
     {"main.ini", "Section1", "Key1", false, "DEF", 256, SAME},
     {"main.ini", "SECTION1", "key1", false, "DEF", 256, SAME},
@@ -64,7 +66,7 @@ const Read kReads[] = {
     {"main.ini", "Section1", "KeyCommented", false, "DEF", 256, SAME},
     {"main.ini", "Section1", "#HashKey", false, "DEF", 256, SAME},
     {"main.ini", "Section1", "DupKey", false, "DEF", 256, SAME},
-    {"main.ini", "Section1", "NoEqualsLine", false, "DEF", 256, SAME},
+    {"main.ini", "Section1", "NoEqualsLine", false, "DEF", 256, OWN_RULE, ""},
     {"main.ini", "Section1", "EmptyVal", false, "DEF", 256, SAME},
     {"main.ini", "Section1", "Eq", false, "DEF", 256, SAME},
     {"main.ini", "Section1", "Key With Space", false, "DEF", 256, SAME},
@@ -90,8 +92,8 @@ const Read kReads[] = {
     {"main.ini", "Ints", "i_neg_pad", true, nullptr, 0, SAME},
     {"main.ini", "Ints", "i_octal", true, nullptr, 0, SAME},
     {"main.ini", "Ints", "i_missing", true, nullptr, 0, SAME},
-    {"main.ini", "Ints", "i_hex", true, nullptr, 0, DECIMAL_ONLY},
-    {"main.ini", "Ints", "i_plus5", true, nullptr, 0, DECIMAL_ONLY},
+    {"main.ini", "Ints", "i_hex", true, nullptr, 0, OWN_RULE, "0"},
+    {"main.ini", "Ints", "i_plus5", true, nullptr, 0, OWN_RULE, "0"},
     {"lf.ini", "T", "k", false, "DEF", 256, SAME},
     {"cr_only.ini", "S", "k2", false, "DEF", 256, SAME},
     {"bom.ini", "BomSec", "k", false, "DEF", 256, SAME},
@@ -124,9 +126,8 @@ TEST(IniAgainstWindows, ReadsWhatGetPrivateProfileReads) {
       case SAME:
         EXPECT_EQ(ours, windows) << row;
         break;
-      case DECIMAL_ONLY:
-        EXPECT_EQ(ours, "0") << row;
-        EXPECT_NE(windows, "0") << row;
+      case OWN_RULE:
+        EXPECT_EQ(ours, read.ours) << row << " (Windows reads \"" << windows << "\")";
         break;
       case MAY_DIFFER:
         if (ours != windows) std::printf("known difference, %s: ours \"%s\", Windows \"%s\"\n", row.c_str(),
