@@ -4,15 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "path_check.h"
 #include "scoring/question_dispatcher.h"
 
 namespace {
 
 const std::string kWebRoot = "C:\\exam\\html\\";
 
-bool Below(const std::string& path, const std::string& folder) {
-  return path.empty() || (path.compare(0, folder.size(), folder) == 0 && path.find("\\..\\") == std::string::npos);
-}
+bool Below(const std::string& path, const std::string& folder) { return path.empty() || StaysBelow(path, folder); }
 
 }  // namespace
 

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-#include <string>
-#include <unistd.h>
 
 #include "platform/files.h"
 #include "support/temp_folder.h"
