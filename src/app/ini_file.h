@@ -2,6 +2,7 @@
 // Accessor on one INI file: the configuration file global.ini or a question's criteria file. Every read
 // goes to the file, so several accessors on the same file always agree.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,21 @@ class IniFile {
   std::string path_;
   std::string exeFolder_;
   IniState state_ = INI_FOUND;
+};
+
+// While one is alive on a thread, the direct reads below on that thread read and parse each file once and
+// answer from what they parsed (a write through IniFile drops what was parsed of its file). A scorer reads
+// hundreds or thousands of keys from one criteria file that does not change while it runs.
+struct ParsedIniFiles;
+class IniReadCache {
+ public:
+  IniReadCache();
+  ~IniReadCache();
+  IniReadCache(const IniReadCache&) = delete;
+  IniReadCache& operator=(const IniReadCache&) = delete;
+
+ private:
+  std::unique_ptr<ParsedIniFiles> files_;  // null inside another cache of the same thread, which serves
 };
 
 // Direct reads of an INI file with the caller's default, as the scorers read their criteria files. A

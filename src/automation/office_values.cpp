@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -309,4 +311,45 @@ std::string ExcelSeriesFormula(std::string_view name, std::string_view categorie
                                int plotOrder) {
   return "=SERIES(" + ExcelRangeReference(name) + "," + ExcelRangeReference(categories) + "," +
          ExcelRangeReference(values) + "," + std::to_string(plotOrder) + ")";
+}
+
+namespace {
+
+std::string Printed(const char* format, int digits, double number) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, digits, number);
+  return text;
+}
+
+std::string WithoutTrailingZeros(std::string digits) {
+  if (digits.find('.') == std::string::npos) return digits;
+  while (digits.back() == '0') digits.pop_back();
+  if (digits.back() == '.') digits.pop_back();
+  return digits;
+}
+
+std::string Scientific(double magnitude) {
+  std::string text = Printed("%.*E", 5, magnitude);  // d.ddddd E±xx
+  size_t e = text.find('E');
+  std::string exponent = text.substr(e + 2);
+  while (exponent.size() > 2 && exponent.front() == '0') exponent.erase(0, 1);
+  return WithoutTrailingZeros(text.substr(0, e)) + "E" + text[e + 1] + exponent;
+}
+
+}  // namespace
+
+std::string ExcelGeneralText(double number) {
+  if (number == 0 || !std::isfinite(number)) return "0";
+  // One step up, so that a half rounds away from zero as Excel rounds it (printf rounds it to even).
+  double magnitude = std::nextafter(std::fabs(number), INFINITY);
+  std::string sign = number < 0 ? "-" : "";
+  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  if (exponent >= 11) return sign + Scientific(magnitude);
+  int integerDigits = exponent >= 0 ? exponent + 1 : 1;
+  std::string fixed = WithoutTrailingZeros(Printed("%.*f", std::max(10 - integerDigits, 0), magnitude));
+  if (fixed.size() > 11 && fixed.find('.') == std::string::npos) return sign + Scientific(magnitude);
+  // A small number that the fixed form shows less exactly than the scientific one.
+  bool lossy = std::strtod(fixed.c_str(), nullptr) != std::strtod(Printed("%.*G", 6, magnitude).c_str(), nullptr);
+  if (exponent <= -5 && lossy) return sign + Scientific(magnitude);
+  return sign + fixed;
 }

@@ -50,6 +50,12 @@ int ExcelWeight(int borderLineStyle, int widthHundredthMm);
 // Range.Width of a column: Excel widths are whole pixels at 96 dpi, so points in steps of 0.75.
 double ExcelColumnWidth(int widthHundredthMm);
 
+// Range.Text of a number in the General format: as many digits as fit in 11 characters (the decimal
+// point included, a minus sign not), trailing zeros dropped; scientific notation with at most six
+// significant digits ("1.23457E+11") for numbers whose integer part needs more than 11 digits and for
+// small numbers that 11 characters would show less exactly.
+std::string ExcelGeneralText(double number);
+
 // Chart.Type (the legacy XlChartType) from the office's chart type service name and flags.
 struct ChartShape {
   std::string_view chartType;  // e.g. "com.sun.star.chart2.ColumnChartType"

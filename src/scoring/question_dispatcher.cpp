@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/ini_file.h"
 #include "app/texts.h"
 #include "window/folder_name.h"
 #include "window/split_string.h"
@@ -27,6 +28,7 @@ ScorerCall ScorerEntry(const ScorerContext& context) {
 ScorerOutcome CallScorer(const ScorerCall& scorer, const std::string& type, const std::string& documentPath,
                          const std::string& criteriaPath, std::string& feedback) {
   ScorerOutcome outcome;
+  IniReadCache criteriaReadOnce;
   try {
     outcome.result = scorer(type, documentPath, criteriaPath, outcome.maximum, outcome.achieved, feedback);
   } catch (const std::exception& error) {

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "automation/office_values.h"
@@ -67,26 +69,99 @@ Value Common(const std::vector<Item>& items, Get get, Value undefined) {
   return first;
 }
 
+using Values = office::uno::Sequence<office::uno::Any>;
+
+// The character formatting Word's Font reports, read from a run in one call; a text portion also gives
+// its type.
+const char* const kPortionProperties[] = {
+    "CharAutoKerning", "CharBackColor", "CharBackTransparent", "CharColor", "CharFontName", "CharHeight",
+    "CharKerning", "CharPosture", "CharRelief", "CharScaleWidth", "CharUnderline", "CharWeight", "CharWordMode",
+    "TextPortionType"};
+enum RunProperty {
+  kAutoKerning, kBackColor, kBackTransparent, kColor, kFontName, kHeight, kKerning, kPosture, kRelief,
+  kScaleWidth, kUnderline, kWeight, kWordMode, kPortionType
+};
+const std::span<const char* const> kRunProperties(kPortionProperties, kPortionType);
+
+// The paragraph formatting Word's Paragraph reports, read in one call.
+const char* const kParagraphProperties[] = {"ParaAdjust", "ParaBottomMargin", "ParaFirstLineIndent",
+                                            "ParaLastLineAdjust", "ParaLeftMargin", "ParaLineSpacing",
+                                            "ParaRightMargin", "ParaTopMargin"};
+enum ParagraphProperty {
+  kAdjust, kBottomMargin, kFirstLineIndent, kLastLineAdjust, kLeftMargin, kLineSpacing, kRightMargin, kTopMargin
+};
+
+void AppendPictures(const Reference<office::uno::XInterface>& portion, std::vector<Props>& pictures) {
+  Reference<office::container::XContentEnumerationAccess> contents(portion, UNO_QUERY_THROW);
+  Reference<office::container::XEnumeration> items = contents->createContentEnumeration("com.sun.star.text.TextContent");
+  while (items->hasMoreElements()) {
+    Reference<office::uno::XInterface> content(items->nextElement(), UNO_QUERY);
+    if (Supports(content, "com.sun.star.text.TextGraphicObject") ||
+        Supports(content, "com.sun.star.text.TextEmbeddedObject"))
+      pictures.emplace_back(content, UNO_QUERY_THROW);
+  }
+}
+
+// What Word reads of a paragraph's text, from one walk over its portions.
+struct ParagraphContent {
+  std::string text;           // Word's text, without the paragraph's end
+  std::vector<Values> runs;   // the runs of characters (none: the paragraph's own character formatting)
+  std::vector<Props> pictures;  // the pictures and objects anchored as characters
+};
+
+ParagraphContent ReadContent(const Range& paragraph) {
+  ParagraphContent content;
+  ForEach(paragraph, [&](const Reference<office::uno::XInterface>& portion) {
+    Values format = Properties(portion, kPortionProperties);
+    rtl::OUString type = As<rtl::OUString>(format[kPortionType]);
+    if (type == "Frame") {
+      AppendPictures(portion, content.pictures);
+      return;
+    }
+    std::string text = WordText(Range(portion, UNO_QUERY_THROW));
+    content.text += text;
+    if (type == "Text" && !text.empty()) content.runs.push_back(format);
+  });
+  if (content.runs.empty()) content.runs.push_back(Properties(paragraph, kRunProperties));
+  return content;
+}
+
+// A paragraph of the document; what is read of it is read once and shared by every copy.
+class Paragraph {
+ public:
+  explicit Paragraph(Range range) : range_(std::move(range)), read_(std::make_shared<Read>()) {}
+  const Range& Office() const { return range_; }
+  const ParagraphContent& Content() const {
+    if (!read_->content) read_->content = ReadContent(range_);
+    return *read_->content;
+  }
+  const Values& Format() const {
+    if (!read_->format) read_->format = Properties(range_, kParagraphProperties);
+    return *read_->format;
+  }
+
+ private:
+  struct Read {
+    std::optional<ParagraphContent> content;
+    std::optional<Values> format;
+  };
+  Range range_;
+  std::shared_ptr<Read> read_;
+};
+
 // A stretch of text as Word sees it: whole paragraphs, with the characters Word ends it with.
 struct Stretch {
-  std::vector<Range> paragraphs;
+  std::vector<Paragraph> paragraphs;
   std::string ending;  // "\r", or "\r\a" for the end of a table cell
   bool rowEnd = false;  // an end-of-row mark: no text of its own, formatted like the row's last cell
 };
 
-// The runs of characters of a stretch, whose formatting Word's Font reports (a paragraph without text
-// reports the paragraph's own character formatting).
-std::vector<Props> Runs(const Stretch& stretch) {
-  std::vector<Props> runs;
-  for (const Range& paragraph : stretch.paragraphs) {
-    size_t before = runs.size();
-    ForEach(paragraph, [&](const Reference<office::uno::XInterface>& portion) {
-      Props properties(portion, UNO_QUERY_THROW);
-      Range text(portion, UNO_QUERY_THROW);
-      if (Property<rtl::OUString>(properties, "TextPortionType") == "Text" && !text->getString().isEmpty())
-        runs.push_back(properties);
-    });
-    if (runs.size() == before) runs.emplace_back(paragraph, UNO_QUERY_THROW);
+// The runs of characters of a stretch, whose formatting Word's Font reports.
+std::vector<Values> Runs(const Stretch& stretch) {
+  std::vector<Values> runs;
+  for (const Paragraph& paragraph : stretch.paragraphs) {
+    const std::vector<Values>& own = paragraph.Content().runs;
+    runs.insert(runs.end(), own.begin(), own.end());
   }
   return runs;
 }
@@ -94,19 +169,9 @@ std::vector<Props> Runs(const Stretch& stretch) {
 std::vector<Props> InlinePictures(const Stretch& stretch) {
   std::vector<Props> pictures;
   if (stretch.rowEnd) return pictures;
-  for (const Range& paragraph : stretch.paragraphs) {
-    ForEach(paragraph, [&](const Reference<office::uno::XInterface>& portion) {
-      if (Property<rtl::OUString>(portion, "TextPortionType") != "Frame") return;
-      Reference<office::container::XContentEnumerationAccess> contents(portion, UNO_QUERY_THROW);
-      Reference<office::container::XEnumeration> items =
-          contents->createContentEnumeration("com.sun.star.text.TextContent");
-      while (items->hasMoreElements()) {
-        Reference<office::uno::XInterface> content(items->nextElement(), UNO_QUERY);
-        if (Supports(content, "com.sun.star.text.TextGraphicObject") ||
-            Supports(content, "com.sun.star.text.TextEmbeddedObject"))
-          pictures.emplace_back(content, UNO_QUERY_THROW);
-      }
-    });
+  for (const Paragraph& paragraph : stretch.paragraphs) {
+    const std::vector<Props>& own = paragraph.Content().pictures;
+    pictures.insert(pictures.end(), own.begin(), own.end());
   }
   return pictures;
 }
@@ -126,39 +191,35 @@ class UnoShading : public WordShading {
   std::function<int32_t()> fill_;
 };
 
-int32_t CharFill(const Props& run) {
-  if (Property<bool>(run, "CharBackTransparent")) return -1;
-  return Property<int32_t>(run, "CharBackColor");
+int32_t CharFill(const Values& run) {
+  if (As<bool>(run[kBackTransparent])) return -1;
+  return As<int32_t>(run[kBackColor]);
 }
 
 class UnoFont : public WordFont {
  public:
   UnoFont(App app, Stretch stretch) : app_(std::move(app)), stretch_(std::move(stretch)) {}
-  int Bold() override {
-    return Int([](const Props& run) { return Property<float>(run, "CharWeight") > 100.0f ? -1 : 0; });
-  }
-  int Italic() override { return Int([](const Props& run) { return IntProperty(run, "CharPosture") != 0 ? -1 : 0; }); }
+  int Bold() override { return Int([](const Values& run) { return As<float>(run[kWeight]) > 100.0f ? -1 : 0; }); }
+  int Italic() override { return Int([](const Values& run) { return AsInt(run[kPosture]) != 0 ? -1 : 0; }); }
   int Underline() override {
-    return Int([](const Props& run) {
-      return WordUnderline(IntProperty(run, "CharUnderline"), Property<bool>(run, "CharWordMode"));
-    });
+    return Int([](const Values& run) { return WordUnderline(AsInt(run[kUnderline]), As<bool>(run[kWordMode])); });
   }
-  int Scaling() override { return Int([](const Props& run) { return IntProperty(run, "CharScaleWidth"); }); }
-  int Emboss() override { return Int([](const Props& run) { return IntProperty(run, "CharRelief") == 1 ? -1 : 0; }); }
-  int Color() override { return Int([](const Props& run) { return WordColor(Property<int32_t>(run, "CharColor")); }); }
-  float Size() override { return Float([](const Props& run) { return Property<float>(run, "CharHeight"); }); }
+  int Scaling() override { return Int([](const Values& run) { return AsInt(run[kScaleWidth]); }); }
+  int Emboss() override { return Int([](const Values& run) { return AsInt(run[kRelief]) == 1 ? -1 : 0; }); }
+  int Color() override { return Int([](const Values& run) { return WordColor(As<int32_t>(run[kColor])); }); }
+  float Size() override { return Float([](const Values& run) { return As<float>(run[kHeight]); }); }
   float Spacing() override {
-    return Float([](const Props& run) { return HundredthMmToPoints(IntProperty(run, "CharKerning")); });
+    return Float([](const Values& run) { return HundredthMmToPoints(AsInt(run[kKerning])); });
   }
   // The office keeps only whether a run is kerned, not from which size: kerned reads as Word's 1 pt.
   float Kerning() override {
-    return Float([](const Props& run) { return Property<bool>(run, "CharAutoKerning") ? 1.0f : 0.0f; });
+    return Float([](const Values& run) { return As<bool>(run[kAutoKerning]) ? 1.0f : 0.0f; });
   }
   // A .doc font table may give "Name;AlternativeName": Word's name is the first.
   std::string Name() override {
     return app_->Guarded([&] {
-      return Common(Runs(stretch_), [](const Props& run) {
-        std::string names = OUStringToAnsi(Property<rtl::OUString>(run, "CharFontName"));
+      return Common(Runs(stretch_), [](const Values& run) {
+        std::string names = OUStringToAnsi(As<rtl::OUString>(run[kFontName]));
         return names.substr(0, names.find(';'));
       }, std::string());
     });
@@ -183,8 +244,9 @@ class UnoFont : public WordFont {
   Stretch stretch_;
 };
 
-int ParagraphAlignment(const Props& paragraph) {
-  return WordAlignment(IntProperty(paragraph, "ParaAdjust"), IntProperty(paragraph, "ParaLastLineAdjust"));
+int ParagraphAlignment(const Paragraph& paragraph) {
+  const Values& format = paragraph.Format();
+  return WordAlignment(AsInt(format[kAdjust]), AsInt(format[kLastLineAdjust]));
 }
 
 class UnoParagraphFormat : public WordParagraphFormat {
@@ -192,8 +254,7 @@ class UnoParagraphFormat : public WordParagraphFormat {
   UnoParagraphFormat(App app, Stretch stretch) : app_(std::move(app)), stretch_(std::move(stretch)) {}
   int Alignment() override {
     return app_->Guarded([&] {
-      return Common(stretch_.paragraphs, [](const Range& p) { return ParagraphAlignment(Props(p, UNO_QUERY_THROW)); },
-                    WD_UNDEFINED);
+      return Common(stretch_.paragraphs, ParagraphAlignment, WD_UNDEFINED);
     });
   }
 
@@ -250,7 +311,7 @@ class UnoRange : public WordRange {
     return app_->Guarded([&] {
       std::string text;
       for (size_t i = 0; i < stretch_.paragraphs.size(); ++i)
-        text += WordText(stretch_.paragraphs[i]) + (i + 1 < stretch_.paragraphs.size() ? "\r" : stretch_.ending);
+        text += stretch_.paragraphs[i].Content().text + (i + 1 < stretch_.paragraphs.size() ? "\r" : stretch_.ending);
       return text;
     });
   }
@@ -270,29 +331,28 @@ class UnoRange : public WordRange {
 
 class UnoParagraph : public WordParagraph {
  public:
-  UnoParagraph(App app, Stretch stretch)
-      : app_(std::move(app)), stretch_(std::move(stretch)), paragraph_(stretch_.paragraphs.front(), UNO_QUERY_THROW) {}
+  UnoParagraph(App app, Stretch stretch) : app_(std::move(app)), stretch_(std::move(stretch)) {}
   std::unique_ptr<WordRange> Range() override { return std::make_unique<UnoRange>(app_, stretch_); }
-  int Alignment() override { return app_->Guarded([&] { return ParagraphAlignment(paragraph_); }); }
-  float RightIndent() override { return Length("ParaRightMargin"); }
-  float LeftIndent() override { return Length("ParaLeftMargin"); }
-  float FirstLineIndent() override { return Length("ParaFirstLineIndent"); }
+  int Alignment() override { return app_->Guarded([&] { return ParagraphAlignment(First()); }); }
+  float RightIndent() override { return Length(kRightMargin); }
+  float LeftIndent() override { return Length(kLeftMargin); }
+  float FirstLineIndent() override { return Length(kFirstLineIndent); }
   float LineSpacing() override {
     return app_->Guarded([&] {
-      office::style::LineSpacing spacing = Property<office::style::LineSpacing>(paragraph_, "ParaLineSpacing");
+      auto spacing = As<office::style::LineSpacing>(First().Format()[kLineSpacing]);
       return WordLineSpacing(spacing.Mode, spacing.Height);
     });
   }
-  float SpaceBefore() override { return Length("ParaTopMargin"); }
-  float SpaceAfter() override { return Length("ParaBottomMargin"); }
+  float SpaceBefore() override { return Length(kTopMargin); }
+  float SpaceAfter() override { return Length(kBottomMargin); }
 
  private:
-  float Length(const char* name) {
-    return app_->Guarded([&] { return HundredthMmToPoints(IntProperty(paragraph_, name)); });
+  const Paragraph& First() const { return stretch_.paragraphs.front(); }
+  float Length(ParagraphProperty property) {
+    return app_->Guarded([&] { return HundredthMmToPoints(AsInt(First().Format()[property])); });
   }
   App app_;
   Stretch stretch_;
-  Props paragraph_;
 };
 
 // Word's paragraphs of the main text: body paragraphs, and inside tables each cell's paragraphs (the last
@@ -326,10 +386,10 @@ std::vector<std::vector<rtl::OUString>> CellRows(const Reference<office::text::X
   return result;
 }
 
-std::vector<Range> ParagraphsOf(const Reference<office::uno::XInterface>& text) {
-  std::vector<Range> paragraphs;
+std::vector<Paragraph> ParagraphsOf(const Reference<office::uno::XInterface>& text) {
+  std::vector<Paragraph> paragraphs;
   ForEach(text, [&](const Reference<office::uno::XInterface>& element) {
-    if (Supports(element, "com.sun.star.text.Paragraph")) paragraphs.emplace_back(element, UNO_QUERY_THROW);
+    if (Supports(element, "com.sun.star.text.Paragraph")) paragraphs.emplace_back(Range(element, UNO_QUERY_THROW));
   });
   return paragraphs;
 }
@@ -534,7 +594,7 @@ void AppendTable(const Reference<office::text::XTextTable>& table, Story& story)
   story.tables.push_back(table);
   for (const auto& row : CellRows(table)) {
     for (const rtl::OUString& name : row) {
-      std::vector<Range> paragraphs = ParagraphsOf(Reference<office::uno::XInterface>(table->getCellByName(name), UNO_QUERY_THROW));
+      std::vector<Paragraph> paragraphs = ParagraphsOf(Reference<office::uno::XInterface>(table->getCellByName(name), UNO_QUERY_THROW));
       for (size_t i = 0; i < paragraphs.size(); ++i)
         story.paragraphs.push_back({{paragraphs[i]}, i + 1 < paragraphs.size() ? "\r" : "\r\a"});
     }
@@ -549,7 +609,7 @@ Story ReadStory(const Reference<office::text::XTextDocument>& document) {
     if (table.is())
       AppendTable(table, story);
     else if (Supports(element, "com.sun.star.text.Paragraph"))
-      story.paragraphs.push_back({{Range(element, UNO_QUERY_THROW)}, "\r"});
+      story.paragraphs.push_back({{Paragraph(Range(element, UNO_QUERY_THROW))}, "\r"});
   });
   return story;
 }

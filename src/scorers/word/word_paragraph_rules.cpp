@@ -49,10 +49,10 @@ void RunParagraphRules(WordRuleRun& run, std::string& callerFeedback, WordSelect
     values.text = ParagraphText(*range);
     if (values.text.empty()) continue;
     ++examined;
-    ReadParagraphValues(*paragraph, *range, values);
     int n = MatchOpening(openings, values.text);
     if (n == 0) continue;
     openings[n].clear();  // each criteria paragraph matches one document paragraph at most
+    ReadParagraphValues(*paragraph, *range, values);
     ApplyParagraphRules(run, SectionName(n), ParagraphLabel(title, n), values, *range);
     if (hasTable) break;
   }

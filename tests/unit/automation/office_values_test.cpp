@@ -82,6 +82,20 @@ TEST(OfficeValues, ExcelAlignmentsAndUnderline) {
   EXPECT_EQ(ExcelUnderline(2), -4119);
 }
 
+TEST(OfficeValues, ExcelGeneralFormatShowsElevenCharacters) {
+  struct Case {
+    double number;
+    const char* text;
+  } cases[] = {
+      {0, "0"},           {163, "163"},           {-12.5, "-12.5"},          {1.0 / 3, "0.333333333"},
+      {2.0 / 3, "0.666666667"}, {-100000.0 / 3, "-33333.33333"}, {1234567890.5, "1234567891"},
+      {12345678901, "12345678901"}, {123456789012, "1.23457E+11"}, {99999999999.6, "1E+11"},
+      {0.1 + 0.2, "0.3"},  {0.000123456789, "0.000123457"}, {0.00001, "0.00001"},
+      {0.0000123456789, "1.23457E-05"}, {1.5e-10, "1.5E-10"}, {2e100, "2E+100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExcelGeneralText(c.number), c.text) << c.number;
+}
+
 TEST(OfficeValues, ExcelPaletteFillsAndBorders) {
   EXPECT_EQ(ExcelColorIndex(-1), -4142);
   EXPECT_EQ(ExcelColorIndex(0xFFFF00), 6);   // yellow: slot 6, not its twin 27
