@@ -63,7 +63,7 @@ def workbook():
               f'<style:style style:name="Body" style:family="table-cell"><style:table-cell-properties '
               f'fo:border="0.74pt solid #000000"/>{text_props("宋体", 11)}</style:style>')
     rows = ""
-    for r in range(2, ROWS + 2):
+    for r in range(1, ROWS + 1):
         cells = f'<table:table-cell table:style-name="Body" office:value-type="string"><text:p>项目{r}</text:p></table:table-cell>'
         for c in range(1, len(COLUMNS)):
             v = r * 10 + c
@@ -74,20 +74,19 @@ def workbook():
             f'office:mimetype="application/vnd.oasis.opendocument.spreadsheet">{font_decls()}'
             f'<office:automatic-styles>{styles}</office:automatic-styles><office:body><office:spreadsheet>'
             f'<table:table table:name="数据"><table:table-column table:style-name="co1" '
-            f'table:number-columns-repeated="{len(COLUMNS)}"/><table:table-row><table:table-cell '
-            f'office:value-type="string"><text:p>明细表</text:p></table:table-cell></table:table-row>{rows}'
+            f'table:number-columns-repeated="{len(COLUMNS)}"/>{rows}'
             f'</table:table></office:spreadsheet></office:body></office:document>\n')
 
 
 def excel_criteria():
     texts = ""
-    for r in range(2, ROWS + 2):
+    for r in range(1, ROWS + 1):
         texts += f"A{r}=项目{r}\n" + "".join(f"{COLUMNS[c]}{r}={r * 10 + c}\n" for c in range(1, len(COLUMNS)))
     return (f"[score]\nall_score=4\ncontent_content=1\ncontent_format=1\ncontent_border=1\nborder=1\n"
             f"[msg]\npath=excel_2001.ini\n[items]\ncontent=1\nborder=1\n"
-            f"[content]\nstart=2\nend={ROWS + 1}\ncol_start=1\ncol_end={len(COLUMNS)}\n{texts}"
+            f"[content]\nstart=1\nend={ROWS}\ncol_start=1\ncol_end={len(COLUMNS)}\n{texts}"
             f"font=宋体\nsize=11\nbold=0\nborder_color=000000\nwidth=2\nline_style=1\n"
-            f"[border]\nstart=A2\nend=E{ROWS + 1}\ncolor=000000\nwidth=2\nline_style=1\n")
+            f"[border]\nstart=A1\nend=E{ROWS}\ncolor=000000\nwidth=2\nline_style=1\n")
 
 
 def main():

@@ -1,6 +1,7 @@
 #include "automation/uno/uno_excel_session.h"
 
 #include <algorithm>
+#include <cctype>
 #include <com/sun/star/chart/XChartDocument.hpp>
 #include <com/sun/star/chart2/XChartDocument.hpp>
 #include <com/sun/star/chart2/ScaleData.hpp>
@@ -433,6 +434,34 @@ class UnoRange : public ExcelRange {
   View view_;
 };
 
+// A cell address of the plain form "B7" or "$B$7" (column letters, row number), counted from 0.
+std::optional<std::pair<int, int>> PlainAddress(std::string_view address) {
+  size_t i = 0;
+  auto skipDollar = [&] { if (i < address.size() && address[i] == '$') ++i; };
+  skipDollar();
+  long long column = 0, row = 0;
+  size_t letters = i;
+  for (; i < address.size() && std::isalpha(static_cast<unsigned char>(address[i])) && i - letters < 3; ++i)
+    column = column * 26 + (std::toupper(static_cast<unsigned char>(address[i])) - 'A' + 1);
+  if (i == letters) return std::nullopt;
+  skipDollar();
+  size_t digits = i;
+  for (; i < address.size() && std::isdigit(static_cast<unsigned char>(address[i])) && i - digits < 7; ++i)
+    row = row * 10 + (address[i] - '0');
+  if (i == digits || i != address.size() || row < 1 || row > kSheetRows || column > kSheetColumns)
+    return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(row - 1), static_cast<int>(column - 1)};
+}
+
+// The area between two plain addresses, worked out here instead of by the office (a call each row of a
+// table walk); nothing for any other form, which the office's own parser reads.
+std::optional<Area> PlainArea(std::string_view first, std::string_view last) {
+  auto a = PlainAddress(first), b = PlainAddress(last);
+  if (!a || !b) return std::nullopt;
+  return Area{std::min(a->first, b->first), std::min(a->second, b->second), std::max(a->first, b->first),
+              std::max(a->second, b->second)};
+}
+
 class UnoWorksheet : public ExcelWorksheet {
  public:
   UnoWorksheet(App app, SharedCells cells) : app_(std::move(app)), cells_(std::move(cells)) {}
@@ -444,7 +473,8 @@ class UnoWorksheet : public ExcelWorksheet {
     return std::make_unique<UnoRange>(app_, cells_, Area{0, 0, kSheetRows - 1, kSheetColumns - 1});
   }
   std::unique_ptr<ExcelRange> Range(const std::string& first, const std::string& last) override {
-    Area area = app_->Guarded([&] {
+    std::optional<Area> plain = PlainArea(first, last);
+    Area area = plain ? *plain : app_->Guarded([&] {
       Reference<office::sheet::XCellRangeAddressable> range(
           cells_->Office()->getCellRangeByName(Utf8ToOUString(first + ":" + last)), UNO_QUERY_THROW);
       return AreaOf(range);

@@ -11,6 +11,8 @@
 #include <com/sun/star/text/TableColumnSeparator.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextEmbeddedObjectsSupplier.hpp>
+#include <com/sun/star/text/XTextGraphicObjectsSupplier.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
 #include <algorithm>
 #include <functional>
@@ -102,6 +104,9 @@ void AppendPictures(const Reference<office::uno::XInterface>& portion, std::vect
   }
 }
 
+// Word's text holds one character for each picture or object anchored as a character.
+constexpr char kObjectCharacter = '/';
+
 // What Word reads of a paragraph's text, from one walk over its portions.
 struct ParagraphContent {
   std::string text;           // Word's text, without the paragraph's end
@@ -115,7 +120,9 @@ ParagraphContent ReadContent(const Range& paragraph) {
     Values format = Properties(portion, kPortionProperties);
     rtl::OUString type = As<rtl::OUString>(format[kPortionType]);
     if (type == "Frame") {
+      size_t before = content.pictures.size();
       AppendPictures(portion, content.pictures);
+      content.text.append(content.pictures.size() - before, kObjectCharacter);
       return;
     }
     std::string text = WordText(Range(portion, UNO_QUERY_THROW));
@@ -126,11 +133,18 @@ ParagraphContent ReadContent(const Range& paragraph) {
   return content;
 }
 
-// A paragraph of the document; what is read of it is read once and shared by every copy.
+// A paragraph of the document; what is read of it is read once and shared by every copy. In a document
+// without pictures and objects its text is read in one call instead of a walk over its portions.
 class Paragraph {
  public:
-  explicit Paragraph(Range range) : range_(std::move(range)), read_(std::make_shared<Read>()) {}
+  Paragraph(Range range, bool objects)
+      : range_(std::move(range)), objects_(objects), read_(std::make_shared<Read>()) {}
   const Range& Office() const { return range_; }
+  const std::string& Text() const {
+    if (objects_ || read_->content) return Content().text;
+    if (!read_->text) read_->text = WordText(range_);
+    return *read_->text;
+  }
   const ParagraphContent& Content() const {
     if (!read_->content) read_->content = ReadContent(range_);
     return *read_->content;
@@ -142,10 +156,12 @@ class Paragraph {
 
  private:
   struct Read {
+    std::optional<std::string> text;
     std::optional<ParagraphContent> content;
     std::optional<Values> format;
   };
   Range range_;
+  bool objects_;
   std::shared_ptr<Read> read_;
 };
 
@@ -311,7 +327,7 @@ class UnoRange : public WordRange {
     return app_->Guarded([&] {
       std::string text;
       for (size_t i = 0; i < stretch_.paragraphs.size(); ++i)
-        text += stretch_.paragraphs[i].Content().text + (i + 1 < stretch_.paragraphs.size() ? "\r" : stretch_.ending);
+        text += stretch_.paragraphs[i].Text() + (i + 1 < stretch_.paragraphs.size() ? "\r" : stretch_.ending);
       return text;
     });
   }
@@ -386,10 +402,10 @@ std::vector<std::vector<rtl::OUString>> CellRows(const Reference<office::text::X
   return result;
 }
 
-std::vector<Paragraph> ParagraphsOf(const Reference<office::uno::XInterface>& text) {
+std::vector<Paragraph> ParagraphsOf(const Reference<office::uno::XInterface>& text, bool objects) {
   std::vector<Paragraph> paragraphs;
   ForEach(text, [&](const Reference<office::uno::XInterface>& element) {
-    if (Supports(element, "com.sun.star.text.Paragraph")) paragraphs.emplace_back(Range(element, UNO_QUERY_THROW));
+    if (Range paragraph(element, UNO_QUERY); paragraph.is()) paragraphs.emplace_back(paragraph, objects);
   });
   return paragraphs;
 }
@@ -407,7 +423,7 @@ class UnoCell : public WordCell {
  public:
   UnoCell(App app, TableCell cell) : app_(std::move(app)), cell_(std::move(cell)) {}
   std::unique_ptr<WordRange> Range() override {
-    Stretch stretch{app_->Guarded([&] { return ParagraphsOf(cell_.cell); }), "\r\a"};
+    Stretch stretch{app_->Guarded([&] { return ParagraphsOf(cell_.cell, true); }), "\r\a"};
     return std::make_unique<UnoRange>(app_, stretch);
   }
   std::unique_ptr<WordShading> Shading() override {
@@ -590,11 +606,12 @@ struct Story {
   std::vector<Reference<office::text::XTextTable>> tables;
 };
 
-void AppendTable(const Reference<office::text::XTextTable>& table, Story& story) {
+void AppendTable(const Reference<office::text::XTextTable>& table, bool objects, Story& story) {
   story.tables.push_back(table);
   for (const auto& row : CellRows(table)) {
     for (const rtl::OUString& name : row) {
-      std::vector<Paragraph> paragraphs = ParagraphsOf(Reference<office::uno::XInterface>(table->getCellByName(name), UNO_QUERY_THROW));
+      std::vector<Paragraph> paragraphs =
+          ParagraphsOf(Reference<office::uno::XInterface>(table->getCellByName(name), UNO_QUERY_THROW), objects);
       for (size_t i = 0; i < paragraphs.size(); ++i)
         story.paragraphs.push_back({{paragraphs[i]}, i + 1 < paragraphs.size() ? "\r" : "\r\a"});
     }
@@ -602,21 +619,31 @@ void AppendTable(const Reference<office::text::XTextTable>& table, Story& story)
   }
 }
 
+bool HasObjects(const Reference<office::text::XTextDocument>& document) {
+  Reference<office::text::XTextGraphicObjectsSupplier> graphics(document, UNO_QUERY_THROW);
+  Reference<office::text::XTextEmbeddedObjectsSupplier> embedded(document, UNO_QUERY_THROW);
+  return graphics->getGraphicObjects()->hasElements() || embedded->getEmbeddedObjects()->hasElements();
+}
+
 Story ReadStory(const Reference<office::text::XTextDocument>& document) {
   Story story;
+  bool objects = HasObjects(document);
   ForEach(document->getText(), [&](const Reference<office::uno::XInterface>& element) {
+    // Of the elements of a text, only paragraphs are ranges of text: one call tells them from tables.
+    if (Range paragraph(element, UNO_QUERY); paragraph.is()) {
+      story.paragraphs.push_back({{Paragraph(paragraph, objects)}, "\r"});
+      return;
+    }
     Reference<office::text::XTextTable> table(element, UNO_QUERY);
-    if (table.is())
-      AppendTable(table, story);
-    else if (Supports(element, "com.sun.star.text.Paragraph"))
-      story.paragraphs.push_back({{Paragraph(Range(element, UNO_QUERY_THROW))}, "\r"});
+    if (table.is()) AppendTable(table, objects, story);
   });
   return story;
 }
 
-// The document Documents.Add made last: Application.Selection works on it.
+// The document Documents.Add made last: Application.Selection works on it. Its main text is read once.
 struct ActiveDocument {
   Reference<office::text::XTextDocument> document;
+  std::optional<Story> story;
 };
 
 class UnoSelection : public WordSelection {
@@ -637,7 +664,8 @@ class UnoSelection : public WordSelection {
   // table it lies in, if any.
   Story Read() {
     if (!active_->document.is()) throw AutomationError("no document is open");
-    Story story = app_->Guarded([&] { return ReadStory(active_->document); });
+    if (!active_->story) active_->story = app_->Guarded([&] { return ReadStory(active_->document); });
+    Story story = *active_->story;
     if (!wholeStory_) {
       if (story.paragraphs.size() > 1) story.paragraphs.resize(1);
       bool startsWithTable = !story.tables.empty() && story.paragraphs.size() == 1 &&
@@ -661,6 +689,7 @@ class UnoDocuments : public WordDocuments {
     Reference<office::text::XTextDocument> document(app_->office->Load(path, kDocumentFilters), UNO_QUERY);
     if (!document.is()) throw AutomationError("not a Word document: " + path);
     active_->document = document;
+    active_->story.reset();
     return std::make_unique<UnoDocument>();
   }
 
@@ -676,6 +705,7 @@ class UnoWordSession : public WordSession {
     app_->office = std::move(office);
   }
   ~UnoWordSession() override {
+    active_->story.reset();
     active_->document.clear();
     app_->office.reset();
   }
