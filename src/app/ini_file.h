@@ -66,6 +66,11 @@ class IniReadCache {
   std::unique_ptr<ParsedIniFiles> files_;  // null inside another cache of the same thread, which serves
 };
 
+// A count read from a criteria file (items, paragraphs, series, merged cells) is capped, so that a wrong
+// file cannot keep a hand-in busy for hours.
+inline constexpr int MAX_CRITERIA_COUNT = 1000;
+inline int CappedCount(int count) { return count < MAX_CRITERIA_COUNT ? count : MAX_CRITERIA_COUNT; }
+
 // Direct reads of an INI file with the caller's default, as the scorers read their criteria files. A
 // missing or unreadable file gives the default. Strings are cut to size - 1 characters.
 std::string ReadIniString(const std::string& path, std::string_view section, std::string_view key,

@@ -185,7 +185,9 @@ int WordUnderline(int fontUnderline, bool wordsOnly) {
 }
 
 float WordLineSpacing(int lineSpacingMode, int height) {
-  if (lineSpacingMode == SPACING_PROP) return static_cast<float>(height) * 12.0f / 100.0f;
+  // Word stores a multiple in 240ths of a line and reports 12 pt per line; the office keeps whole
+  // percent rounded from it, so the 240ths go back as the nearest whole number (108% is 259: 12.95 pt).
+  if (lineSpacingMode == SPACING_PROP) return static_cast<float>(std::lround(height * 2.4)) / 20.0f;
   return HundredthMmToPoints(height);
 }
 

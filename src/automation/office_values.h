@@ -27,8 +27,8 @@ int WordColorIndex(int32_t rgb);
 int WordAlignment(int paraAdjust, int lastLineAdjust);
 // WdUnderline from the office's FontUnderline; `wordsOnly` underlines words, not the blanks between them.
 int WordUnderline(int fontUnderline, bool wordsOnly);
-// Paragraph.LineSpacing in points: proportional spacing counts 12 pt per line, fixed and minimum spacing
-// are lengths.
+// Paragraph.LineSpacing in points: proportional spacing counts 12 pt per line (through Word's stored
+// 240ths of a line), fixed and minimum spacing are lengths.
 float WordLineSpacing(int lineSpacingMode, int height);
 // Border.LineWidth (WdLineWidth, eighths of a point) of a line this wide; 0 for no line.
 int WordLineWidth(int widthHundredthMm);

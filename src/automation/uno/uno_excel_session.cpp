@@ -15,6 +15,7 @@
 #include <com/sun/star/chart2/DataPointLabel.hpp>
 #include <com/sun/star/chart2/data/XDataSource.hpp>
 #include <com/sun/star/chart2/data/XLabeledDataSequence.hpp>
+#include <com/sun/star/chart2/data/XTextualDataSequence.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
 #include <com/sun/star/frame/XModel.hpp>
@@ -494,18 +495,27 @@ std::string RangeOf(const Reference<office::chart2::data::XDataSequence>& sequen
   return sequence.is() ? OUStringToUtf8(sequence->getSourceRangeRepresentation()) : std::string();
 }
 
+std::string DefaultSeriesName(int order) {
+  return OUStringToAnsi(Utf8ToOUString("系列" + std::to_string(order)));
+}
+
 class UnoSeries : public ExcelSeries {
  public:
   UnoSeries(App app, Reference<chart2::XDataSeries> series, std::string categories, int order)
       : app_(std::move(app)), series_(std::move(series)), categories_(std::move(categories)), order_(order) {}
+  // The label cell's text as displayed (a year heading 2023 reads "2023"); a series without a label has
+  // the name Chinese Excel gives it, "系列" and its number.
   std::string Name() override {
     return app_->Guarded([&] {
       Reference<chart2::data::XLabeledDataSequence> values = Values();
-      if (!values.is() || !values->getLabel().is()) return std::string();
-      Sequence<office::uno::Any> label = values->getLabel()->getData();
-      rtl::OUString text;
-      if (label.getLength() > 0) label[0] >>= text;
-      return OUStringToAnsi(text);
+      if (!values.is() || !values->getLabel().is()) return DefaultSeriesName(order_);
+      Reference<chart2::data::XTextualDataSequence> label(values->getLabel(), UNO_QUERY);
+      if (label.is()) {
+        const Sequence<rtl::OUString> texts = label->getTextualData();
+        return texts.getLength() > 0 ? OUStringToAnsi(texts[0]) : std::string();
+      }
+      Sequence<office::uno::Any> data = values->getLabel()->getData();
+      return data.getLength() > 0 ? OUStringToAnsi(As<rtl::OUString>(data[0])) : std::string();
     });
   }
   std::string Formula() override {

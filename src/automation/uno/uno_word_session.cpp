@@ -36,8 +36,9 @@ using Props = Reference<office::beans::XPropertySet>;
 using Range = Reference<office::text::XTextRange>;
 
 // The import filters of documents Word opens.
+// A page saved as HTML under a .doc name opens in Word as a page, as it does through the HTML import.
 const std::vector<std::string_view> kDocumentFilters{"MS Word", "MS WinWord", "Rich Text Format", "writer8",
-                                                     "Office Open XML Text"};
+                                                     "Office Open XML Text", "HTML"};
 
 constexpr float kUndefined = static_cast<float>(WD_UNDEFINED);
 
@@ -501,6 +502,8 @@ class UnoRows : public WordRows {
   int Count() override { return static_cast<int>(cells_.size()); }
   std::unique_ptr<WordRow> Item(int index) override {
     if (index < 1 || index > Count()) throw AutomationError("no row " + std::to_string(index));
+    if (app_->Guarded([&] { return HasVerticalMerge(); }))
+      throw AutomationError("cannot access individual rows: the table has vertically merged cells");
     Props row = app_->Guarded([&] {
       Reference<office::container::XIndexAccess> rows(table_->getRows(), UNO_QUERY_THROW);
       return Props(rows->getByIndex(index - 1), UNO_QUERY_THROW);
@@ -509,9 +512,20 @@ class UnoRows : public WordRows {
   }
 
  private:
+  // Word gives no single row of a table whose cells span rows.
+  bool HasVerticalMerge() {
+    if (!verticalMerge_) {
+      verticalMerge_ = false;
+      for (const auto& row : cells_)
+        for (const rtl::OUString& name : row)
+          if (IntProperty(Props(table_->getCellByName(name), UNO_QUERY_THROW), "RowSpan") > 1) verticalMerge_ = true;
+    }
+    return *verticalMerge_;
+  }
   App app_;
   Reference<office::text::XTextTable> table_;
   std::vector<std::vector<rtl::OUString>> cells_;
+  std::optional<bool> verticalMerge_;
 };
 
 class UnoColumns : public WordColumns {

@@ -35,7 +35,7 @@ void RunParagraphRules(WordRuleRun& run, std::string& callerFeedback, WordSelect
   std::unique_ptr<WordParagraphs> paragraphs = selection.Paragraphs();
   int count = paragraphs->Count();
   int title = run.ReadInt("paragraph", "title", 1);
-  int num = run.ReadInt("paragraph", "num", 20);
+  int num = CappedCount(run.ReadInt("paragraph", "num", 20));
   std::vector<std::string> openings(1);  // index 0 unused: criteria paragraphs count from 1
   for (int n = 1; n <= num; ++n) {
     openings.push_back(ReadIniString(run.criteriaPath, "paragraph", SectionName(n), "", OPENING_SIZE));

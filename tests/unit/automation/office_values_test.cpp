@@ -57,6 +57,8 @@ TEST(OfficeValues, WordLineSpacingAndBorderWidth) {
   EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 100)), "12.000000");
   EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 150)), "18.000000");
   EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 200)), "24.000000");
+  EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 108)), "12.950000");  // Word's stored 259/240 lines
+  EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 115)), "13.800000");
   EXPECT_EQ(Printf("%06f", WordLineSpacing(3, 635)), "18.000000");  // exactly 18 pt
   EXPECT_EQ(Printf("%06f", WordLineSpacing(1, 706)), "20.000000");  // at least 20 pt
   EXPECT_EQ(WordLineWidth(0), 0);
