@@ -184,10 +184,23 @@ int WordUnderline(int fontUnderline, bool wordsOnly) {
   return kWord[fontUnderline];
 }
 
+namespace {
+
+// Word stores a multiple line spacing in 240ths of a line (1.08 lines: 259) and the office keeps whole
+// percent cut from it (.doc: 107) or rounded (.docx: 108). Back to 240ths: a percent that is a whole
+// number of 240ths is exact; otherwise the hundredth of a line that Word rounds down to a stored value
+// giving this percent, the one above before the one at it (107 and 108 both come from 1.08 lines).
+int StoredMultiple(int percent) {
+  if (percent % 5 == 0) return percent * 12 / 5;
+  double above = (percent + 1) * 2.4;
+  if (above - std::floor(above) < 0.5) return static_cast<int>(std::floor(above));
+  return static_cast<int>(std::lround(percent * 2.4));
+}
+
+}  // namespace
+
 float WordLineSpacing(int lineSpacingMode, int height) {
-  // Word stores a multiple in 240ths of a line and reports 12 pt per line; the office keeps whole
-  // percent rounded from it, so the 240ths go back as the nearest whole number (108% is 259: 12.95 pt).
-  if (lineSpacingMode == SPACING_PROP) return static_cast<float>(std::lround(height * 2.4)) / 20.0f;
+  if (lineSpacingMode == SPACING_PROP) return static_cast<float>(StoredMultiple(height)) / 20.0f;
   return HundredthMmToPoints(height);
 }
 
@@ -354,4 +367,32 @@ std::string ExcelGeneralText(double number) {
   bool lossy = std::strtod(fixed.c_str(), nullptr) != std::strtod(Printed("%.*G", 6, magnitude).c_str(), nullptr);
   if (exponent <= -5 && lossy) return sign + Scientific(magnitude);
   return sign + fixed;
+}
+
+std::optional<std::string> ExcelBuiltinDateText(std::string_view officeFormat, double serial) {
+  std::string format;
+  for (char c : officeFormat) format += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  bool withTime = format == "YYYY-M-D H:MM";
+  if (format != "YYYY-M-D" && !withTime) return std::nullopt;
+  // Whole minutes, rounded as Excel rounds a time it shows without seconds.
+  long long minutes = std::llround(serial * 1440.0);
+  long long days = withTime ? minutes / 1440 : static_cast<long long>(std::floor(serial));
+  // Civil date from a day count (days since 1970-01-01), by whole 400-year eras.
+  long long z = days - 25569 + 719468;
+  long long era = (z >= 0 ? z : z - 146096) / 146097;
+  long long dayOfEra = z - era * 146097;
+  long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  long long mp = (5 * dayOfYear + 2) / 153;
+  long long day = dayOfYear - (153 * mp + 2) / 5 + 1;
+  long long month = mp < 10 ? mp + 3 : mp - 9;
+  long long year = yearOfEra + era * 400 + (month <= 2);
+  std::string text = std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day);
+  if (withTime) {
+    long long ofDay = minutes % 1440;
+    char time[16];
+    std::snprintf(time, sizeof time, " %lld:%02lld", ofDay / 60, ofDay % 60);
+    text += time;
+  }
+  return text;
 }

@@ -4,6 +4,7 @@
 // Pure functions, so that every rule is tested without an office. docs/office-values.md lists each
 // property with its rule.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,11 @@ double ExcelColumnWidth(int widthHundredthMm);
 // significant digits ("1.23457E+11") for numbers whose integer part needs more than 11 digits and for
 // small numbers that 11 characters would show less exactly.
 std::string ExcelGeneralText(double number);
+
+// Range.Text of a date in Excel's built-in short date format (index 14; 22 with the time), which Chinese
+// Excel shows as yyyy/m/d (h:mm) and the office reads as "YYYY-M-D" ("YYYY-M-D H:MM"); nothing for any
+// other format. `serial` counts days from 1899-12-30.
+std::optional<std::string> ExcelBuiltinDateText(std::string_view officeFormat, double serial);
 
 // Chart.Type (the legacy XlChartType) from the office's chart type service name and flags.
 struct ChartShape {

@@ -125,8 +125,11 @@ class SheetCells {
     rtl::OUString text;
     if (value >>= text) return OUStringToAnsi(text);
     double number = 0;
-    if ((value >>= number) && IsGeneral(As<sal_Int32>(Format(row, column)[kNumberFormat])))
-      return ExcelGeneralText(number);
+    if (value >>= number) {
+      const Shown& shown = ShownAs(As<sal_Int32>(Format(row, column)[kNumberFormat]));
+      if (shown.general) return ExcelGeneralText(number);
+      if (auto date = ExcelBuiltinDateText(shown.code, number)) return *date;
+    }
     Reference<office::text::XText> cell(sheet_->getCellByPosition(column, row), UNO_QUERY_THROW);
     return OUStringToAnsi(cell->getString());
   }
@@ -179,14 +182,19 @@ class SheetCells {
     group_ = std::move(cellGroups);
   }
 
-  // Whether a number format is the General format of its language.
-  bool IsGeneral(sal_Int32 key) {
-    auto [known, added] = general_.try_emplace(key, false);
+  // What a number format shows: whether it is the General format of its language, and its code.
+  struct Shown {
+    bool general = false;
+    std::string code;
+  };
+  const Shown& ShownAs(sal_Int32 key) {
+    auto [known, added] = shown_.try_emplace(key);
     if (added) {
       Reference<office::util::XNumberFormats> formats = numberFormats_->getNumberFormats();
-      auto locale = Property<office::lang::Locale>(formats->getByKey(key), "Locale");
+      Reference<office::beans::XPropertySet> format = formats->getByKey(key);
+      auto locale = Property<office::lang::Locale>(format, "Locale");
       Reference<office::util::XNumberFormatTypes> types(formats, UNO_QUERY_THROW);
-      known->second = types->getStandardIndex(locale) == key;
+      known->second = {types->getStandardIndex(locale) == key, OUStringToUtf8(Property<rtl::OUString>(format, "FormatString"))};
     }
     return known->second;
   }
@@ -199,7 +207,7 @@ class SheetCells {
   std::vector<Values> groups_;
   std::vector<int> group_;
   std::map<std::pair<int, int>, Values> others_;
-  std::map<sal_Int32, bool> general_;
+  std::map<sal_Int32, Shown> shown_;
 };
 
 using SharedCells = std::shared_ptr<SheetCells>;
