@@ -2,10 +2,10 @@
 
 #include <exception>
 
-#include "app/ini_file.h"
-#include "app/texts.h"
-#include "window/folder_name.h"
-#include "window/split_string.h"
+#include "base/folder_name.h"
+#include "base/ini_file.h"
+#include "base/split_string.h"
+#include "base/texts.h"
 
 namespace {
 

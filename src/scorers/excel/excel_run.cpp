@@ -1,6 +1,6 @@
 #include "scorers/excel/excel_run.h"
 
-#include "scoring/message_file.h"
+#include "base/message_file.h"
 
 ExcelRun::ExcelRun(const std::string& criteriaPath, IniFile messages, ExcelWorkbook& workbook,
                    ExcelWorksheet& sheet, ExcelRange& cells)

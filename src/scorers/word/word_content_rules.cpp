@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 
 namespace {
 

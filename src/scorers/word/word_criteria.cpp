@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "scoring/message_file.h"
+#include "base/message_file.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "scorers/word/word_format_rules.h"
 #include "scorers/word/word_paragraph_values.h"
 

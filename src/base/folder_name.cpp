@@ -1,6 +1,6 @@
-#include "window/folder_name.h"
+#include "base/folder_name.h"
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 
 bool IsFolderName(std::string_view name) {
   if (name.find_first_not_of(". ") == std::string_view::npos) return false;

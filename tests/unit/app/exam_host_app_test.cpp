@@ -1,11 +1,11 @@
-#include "app/demo_app.h"
+#include "app/exam_host_app.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "support/temp_folder.h"
 #include "update/update_files.h"
 
@@ -25,13 +25,13 @@ int Launches(const TempFolder& install, const std::string& program) {
   return static_cast<int>(std::count(lines.begin(), lines.end(), '\n'));
 }
 
-TEST(CDemoApp, StopsWithTheMessageOfTheFirstFailingStep) {
+TEST(ExamHostApp, StopsWithTheMessageOfTheFirstFailingStep) {
   TempFolder noConfiguration;
-  EXPECT_EQ(CDemoApp(noConfiguration.Inside(), kQuick).StartWebServer(), MSG_CONFIG_MISSING);
+  EXPECT_EQ(ExamHostApp(noConfiguration.Inside(), kQuick).StartWebServer(), MSG_CONFIG_MISSING);
 
   TempFolder noServerFolder;
   noServerFolder.Write("conf/global.ini-dist", kWebserver);
-  CDemoApp missing(noServerFolder.Inside(), kQuick);
+  ExamHostApp missing(noServerFolder.Inside(), kQuick);
   EXPECT_EQ(missing.StartWebServer(), MSG_SERVER_FOLDER_MISSING);
   EXPECT_FALSE(missing.serverReady);
   EXPECT_EQ(missing.StartupMessage(MSG_SERVER_FOLDER_MISSING),
@@ -41,19 +41,19 @@ TEST(CDemoApp, StopsWithTheMessageOfTheFirstFailingStep) {
   noPorts.Write("conf/global.ini", std::string(kWebserver) + "[server]\nport=20000\nmax_port=19999\n");
   noPorts.Write("server/nginx/conf/nginx.conf", "");
   FakeServer(noPorts, "nginx", "nginx");
-  CDemoApp busy(noPorts.Inside(), kQuick);
+  ExamHostApp busy(noPorts.Inside(), kQuick);
   EXPECT_EQ(busy.StartWebServer(), MSG_PORTS_BUSY);
   EXPECT_FALSE(busy.serverReady);
   EXPECT_EQ(Launches(noPorts, "nginx"), 0);
 }
 
-TEST(CDemoApp, ServersThatEndAtOnceAreRelaunchedUntilTheWaitEnds) {
+TEST(ExamHostApp, ServersThatEndAtOnceAreRelaunchedUntilTheWaitEnds) {
   TempFolder install;
   install.Write("conf/global.ini", std::string(kWebserver) + "[server]\nport=26000\nphp_port=46000\n");
   install.Write("server/nginx/conf/nginx.conf", "");
   FakeServer(install, "nginx", "nginx");
   FakeServer(install, "php", "php-cgi");
-  CDemoApp app(install.Inside(), kQuick);
+  ExamHostApp app(install.Inside(), kQuick);
   auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(app.StartWebServer(), MSG_SERVER_NOT_STARTED);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
@@ -62,20 +62,20 @@ TEST(CDemoApp, ServersThatEndAtOnceAreRelaunchedUntilTheWaitEnds) {
   EXPECT_LE(Launches(install, "php-cgi"), kQuick.attempts + 1);
 }
 
-TEST(CDemoApp, ReadsTheVersionAndTheUpdateFolder) {
+TEST(ExamHostApp, ReadsTheVersionAndTheUpdateFolder) {
   TempFolder install;
-  CDemoApp withoutConfiguration(install.Inside(), kQuick);
+  ExamHostApp withoutConfiguration(install.Inside(), kQuick);
   EXPECT_EQ(withoutConfiguration.updateFolder, install.Inside() + "\\" + std::string(DEFAULT_UPDATE_FOLDER));
   EXPECT_EQ(withoutConfiguration.currentVersion, "");
   install.Write("conf/global.ini", "[download]\npath=downloads\n[version]\nversion=2.1.0\n");
-  CDemoApp configured(install.Inside(), kQuick);
+  ExamHostApp configured(install.Inside(), kQuick);
   EXPECT_EQ(configured.updateFolder, install.Inside() + "\\downloads");
   EXPECT_EQ(configured.currentVersion, "2.1.0");
 }
 
-TEST(CDemoApp, CleanUpCanRunTwice) {
+TEST(ExamHostApp, CleanUpCanRunTwice) {
   TempFolder install;
-  CDemoApp app(install.Inside(), kQuick);
+  ExamHostApp app(install.Inside(), kQuick);
   app.CleanUp();
   EXPECT_EQ(app.supervisor, nullptr);
   EXPECT_EQ(app.configuration, nullptr);

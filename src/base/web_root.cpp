@@ -1,6 +1,6 @@
-#include "window/web_root.h"
+#include "base/web_root.h"
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 #include "platform/files.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "webserver/server.h"
+#include "webserver/server_supervisor.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -27,12 +27,12 @@ std::string Call(const TempFolder& install, const std::string& folder, const std
   return "";
 }
 
-TEST(Nginx, LaunchesBothServersInTheirFoldersWithTheirArguments) {
+TEST(ServerSupervisor, LaunchesBothServersInTheirFoldersWithTheirArguments) {
   TempFolder install;
   install.Write("conf/global.ini", "[webserver]\npath=server\n");
   Recorder(install, "nginx", "nginx");
   Recorder(install, "php", "php-cgi");
-  Nginx supervisor(install.Inside());
+  ServerSupervisor supervisor(install.Inside());
   EXPECT_TRUE(supervisor.Start());
   EXPECT_TRUE(supervisor.nginxStarted && supervisor.phpStarted);
   const std::string nginx = install.Native() + "/server/nginx";

@@ -1,8 +1,8 @@
-#include "window/split_string.h"
+#include "base/split_string.h"
 
 #include <gtest/gtest.h>
 
-#include "scoring/split_set.h"
+#include "base/split_set.h"
 
 namespace {
 

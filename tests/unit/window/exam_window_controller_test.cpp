@@ -1,9 +1,9 @@
-#include "window/demo_dlg.h"
+#include "window/exam_window_controller.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "support/loopback_server.h"
 #include "support/temp_folder.h"
 
@@ -26,7 +26,7 @@ struct StartCase {
   const char* startUrl;
 };
 
-TEST(DemoDlg, StartUrlFromPortAndIndex) {
+TEST(ExamWindowController, StartUrlFromPortAndIndex) {
   const StartCase cases[] = {
       {"[server]\nport=10000\nindex=exam\n", "http://127.0.0.1:10000/exam/height/700"},
       {"[server]\nport=18080\n", "http://127.0.0.1:18080//height/700"},
@@ -40,20 +40,20 @@ TEST(DemoDlg, StartUrlFromPortAndIndex) {
     TempFolder install;
     if (c.config) install.Write("conf/global.ini", c.config);
     FakeView view;
-    Nginx supervisor(install.Inside());
+    ServerSupervisor supervisor(install.Inside());
     ScorerContext scorers;
-    CDemoDlg dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
+    ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
     EXPECT_EQ(dlg.OnInitDialog(), c.startUrl) << (c.config ? c.config : "no configuration");
   }
 }
 
-TEST(DemoDlg, RightButtonPassesOnlyWhileUnlockedReadOnEveryPress) {
+TEST(ExamWindowController, RightButtonPassesOnlyWhileUnlockedReadOnEveryPress) {
   TempFolder install;
   install.Write("conf/global.ini", "");
   FakeView view;
-  Nginx supervisor(install.Inside());
+  ServerSupervisor supervisor(install.Inside());
     ScorerContext scorers;
-    CDemoDlg dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
+    ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
   const std::pair<const char*, bool> cases[] = {
       {"[hook]\nrbt=608274513\n", true},
       {"[hook]\nrbt=608274512\n", false},
@@ -68,19 +68,19 @@ TEST(DemoDlg, RightButtonPassesOnlyWhileUnlockedReadOnEveryPress) {
   EXPECT_FALSE(dlg.RightButtonPressPasses()) << "configuration file gone";
 }
 
-TEST(DemoDlg, OnlyF5IsKeptFromThePage) {
-  EXPECT_FALSE(CDemoDlg::KeyPasses(KEY_F5));
-  for (int key : {KEY_BACKSPACE, KEY_ENTER, int('A'), 0, 117}) EXPECT_TRUE(CDemoDlg::KeyPasses(key)) << key;
+TEST(ExamWindowController, OnlyF5IsKeptFromThePage) {
+  EXPECT_FALSE(ExamWindowController::KeyPasses(KEY_F5));
+  for (int key : {KEY_BACKSPACE, KEY_ENTER, int('A'), 0, 117}) EXPECT_TRUE(ExamWindowController::KeyPasses(key)) << key;
 }
 
-TEST(DemoDlg, CloseAsksAndOnYesLogsOutAndQuits) {
+TEST(ExamWindowController, CloseAsksAndOnYesLogsOutAndQuits) {
   LoopbackServer site([](const std::string&) { return LoopbackServer::Response("404 Not Found", ""); });
   TempFolder install;
   install.Write("conf/global.ini", "[server]\nport=" + std::to_string(site.Port()) + "\n");
   FakeView view;
-  Nginx supervisor(install.Inside());
+  ServerSupervisor supervisor(install.Inside());
     ScorerContext scorers;
-    CDemoDlg dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
+    ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
   dlg.OnInitDialog();
   dlg.OnClose();
   EXPECT_EQ(view.asked, MessageString(MSG_CLOSE_CONFIRM));

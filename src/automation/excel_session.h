@@ -143,7 +143,7 @@ class ExcelWorkbooks {
   virtual void Close() = 0;
 };
 
-// The Excel application object of one scorer call, returned by an ExcelStarter (scoring/scorer_entry.h).
+// The Excel application object of one scorer call, returned by an ExcelStarter (automation/office_starters.h).
 class ExcelSession {
  public:
   virtual ~ExcelSession() = default;

@@ -1,9 +1,9 @@
-#include "app/ini_parser.h"
+#include "base/ini_parser.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 #include "platform/codepage.h"
 
 namespace {

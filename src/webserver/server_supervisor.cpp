@@ -1,8 +1,8 @@
-#include "webserver/server.h"
+#include "webserver/server_supervisor.h"
 
 #include <vector>
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 #include "platform/files.h"
 
 namespace {
@@ -36,9 +36,9 @@ bool LiesIn(const std::string& path, const std::string& folder) {
 
 Server::Server(const std::string& exeFolder) : configuration_(IniFile::Configuration(exeFolder)) {}
 
-Nginx::Nginx(const std::string& exeFolder) : Server(exeFolder) { Init(); }
+ServerSupervisor::ServerSupervisor(const std::string& exeFolder) : Server(exeFolder) { Init(); }
 
-int Nginx::Init() {
+int ServerSupervisor::Init() {
   nginxStarted = false;
   phpStarted = false;
   path_.clear();
@@ -46,9 +46,9 @@ int Nginx::Init() {
   return 0;
 }
 
-std::string Nginx::BaseFolder() const { return configuration_.ExeFolder() + "\\" + path_; }
+std::string ServerSupervisor::BaseFolder() const { return configuration_.ExeFolder() + "\\" + path_; }
 
-bool Nginx::Start() {
+bool ServerSupervisor::Start() {
   std::string base = BaseFolder();
   if (!nginxStarted) {
     std::string folder = base + "\\nginx";
@@ -72,7 +72,7 @@ bool Nginx::Start() {
   return true;
 }
 
-bool Nginx::Stop() {
+bool ServerSupervisor::Stop() {
   for (const char* image : {NGINX_IMAGE, PHP_IMAGE}) {
     for (int pass = 0; pass < kKillPasses; ++pass) {
       bool killed = false;
@@ -84,13 +84,13 @@ bool Nginx::Stop() {
   return true;
 }
 
-int Nginx::FindProcess(const std::string& imageName) const {
+int ServerSupervisor::FindProcess(const std::string& imageName) const {
   for (const ProcessEntry& process : FindProcessesByImage(imageName))
     if (Owns(process)) return process.id;
   return 0;
 }
 
-bool Nginx::CheckHealth() {
+bool ServerSupervisor::CheckHealth() {
   bool nginxRuns = FindProcess(NGINX_IMAGE) != 0;
   if (!nginxRuns) nginxStarted = false;
   bool phpRuns = FindProcess(PHP_IMAGE) != 0;
@@ -98,7 +98,7 @@ bool Nginx::CheckHealth() {
   return nginxRuns && phpRuns;
 }
 
-bool Nginx::Owns(const ProcessEntry& process) const {
+bool ServerSupervisor::Owns(const ProcessEntry& process) const {
   std::string base = BaseFolder();
   return LiesIn(process.executable, base) || LiesIn(process.folder, base);
 }

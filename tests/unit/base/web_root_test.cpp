@@ -1,4 +1,4 @@
-#include "window/web_root.h"
+#include "base/web_root.h"
 
 #include <gtest/gtest.h>
 

@@ -1,28 +1,28 @@
-#include "app/demo_app.h"
+#include "app/exam_host_app.h"
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/sleep.h"
 #include "update/update_files.h"
 #include "webserver/port_allocation.h"
 
-CDemoApp::CDemoApp() : CDemoApp(GetExeFolder()) {}
+ExamHostApp::ExamHostApp() : ExamHostApp(GetExeFolder()) {}
 
-CDemoApp::CDemoApp(const std::string& exeFolder, StartupTiming timing)
-    : supervisor(std::make_unique<Nginx>(exeFolder)),
+ExamHostApp::ExamHostApp(const std::string& exeFolder, StartupTiming timing)
+    : supervisor(std::make_unique<ServerSupervisor>(exeFolder)),
       configuration(std::make_unique<IniFile>(IniFile::Configuration(exeFolder))),
       timing_(timing) {
   if (configuration->Exists()) configuration->ReadString("version", "version", currentVersion, 260);
   updateFolder = UpdateFolder(*configuration);
 }
 
-CDemoApp::~CDemoApp() {
+ExamHostApp::~ExamHostApp() {
   CleanUp();
   SleepMs(timing_.shutdownPauseMs);
 }
 
-int CDemoApp::StartWebServer() {
+int ExamHostApp::StartWebServer() {
   if (configuration->State() == INI_MISSING) return MSG_CONFIG_MISSING;
   if (int failed = AllocatePorts()) return failed;
   if (!serverReady) return MSG_PORTS_BUSY;
@@ -33,7 +33,7 @@ int CDemoApp::StartWebServer() {
   return WaitForServers() ? 0 : MSG_SERVER_NOT_STARTED;
 }
 
-bool CDemoApp::WaitForServers() {
+bool ExamHostApp::WaitForServers() {
   for (int attempt = 0; attempt < timing_.attempts; ++attempt) {
     if (supervisor->CheckHealth()) return true;
     supervisor->Start();
@@ -42,13 +42,13 @@ bool CDemoApp::WaitForServers() {
   return false;
 }
 
-std::string CDemoApp::StartupMessage(int id) const {
+std::string ExamHostApp::StartupMessage(int id) const {
   std::string text = MessageString(id);
   if (id == MSG_SERVER_FOLDER_MISSING) text += AnsiText(SERVER_FOLDER_SEPARATOR) + serverFolder_;
   return text;
 }
 
-int CDemoApp::AllocatePorts() {
+int ExamHostApp::AllocatePorts() {
   serverFolder_ = ServerConfFolder(*configuration);
   switch (::AllocatePorts(*configuration)) {
     case PORTS_READY: return 0;
@@ -58,13 +58,13 @@ int CDemoApp::AllocatePorts() {
   return 0;
 }
 
-void CDemoApp::CleanUp() {
+void ExamHostApp::CleanUp() {
   if (supervisor) supervisor->Stop();
   supervisor.reset();
   configuration.reset();
 }
 
-void CDemoApp::FatalExit() {
+void ExamHostApp::FatalExit() {
   CleanUp();
   ExitProcessNow(-1);
 }

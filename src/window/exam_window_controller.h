@@ -4,10 +4,10 @@
 // owns the real window, forwards its events here and carries out what the controller asks of its view.
 #include <string>
 
-#include "app/ini_file.h"
-#include "scoring/scorer_entry.h"
+#include "base/ini_file.h"
+#include "scorers/scorer_entry.h"
 #include "update/update_ready.h"
-#include "webserver/server.h"
+#include "webserver/server_supervisor.h"
 
 inline constexpr int WINDOW_WIDTH = 1000;
 inline constexpr int WINDOW_HEIGHT = 700;
@@ -29,11 +29,11 @@ class ExamView : public UpdateWindow {
   virtual void Activate() = 0;
 };
 
-class CDemoDlg {
+class ExamWindowController {
  public:
   // `config` is the window's own accessor on global.ini; the watchdog keeps `supervisor`'s servers running;
   // a hand-in scores with `scorers`.
-  CDemoDlg(ExamView& view, Nginx& supervisor, const ScorerContext& scorers, IniFile config);
+  ExamWindowController(ExamView& view, ServerSupervisor& supervisor, const ScorerContext& scorers, IniFile config);
 
   // The configuration-driven part of the window's initialisation: builds the base URL, reads
   // [server] index and returns the start URL the browser is sent to.
@@ -65,7 +65,7 @@ class CDemoDlg {
 
  private:
   ExamView& m_view;
-  Nginx& m_supervisor;
+  ServerSupervisor& m_supervisor;
   const ScorerContext& m_scorers;
   IniFile m_config;
   std::string m_baseUrl;

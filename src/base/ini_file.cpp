@@ -1,9 +1,9 @@
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 
 #include <map>
 #include <optional>
 
-#include "app/ini_parser.h"
+#include "base/ini_parser.h"
 #include "platform/files.h"
 
 // Nothing for a file that could not be read.

@@ -3,17 +3,9 @@
 // items (each ending in "<br>") to `feedback`, and returns 0 when the question was scored, -2 when a file
 // it needs is missing, -1 when the Office program it needs could not be started. The caller sets
 // `maximum` and `achieved` to 0 before the call.
-#include <functional>
-#include <memory>
 #include <string>
 
-class WordSession;
-class ExcelSession;
-
-// Starts a new Office instance for one scorer call; nullptr when it could not be started. The scorer owns
-// the instance and ends it before it returns, also when an AutomationError leaves it.
-using WordStarter = std::function<std::unique_ptr<WordSession>()>;
-using ExcelStarter = std::function<std::unique_ptr<ExcelSession>()>;
+#include "automation/office_starters.h"
 
 // What a scorer needs from its caller besides the question's files: the exam site's root folder (ending
 // in a backslash; its score\info\ holds the message-text files) and the Office backends. No scorer reads

@@ -1,6 +1,6 @@
-#include "scoring/split_set.h"
+#include "base/split_set.h"
 
-#include "window/split_string.h"
+#include "base/split_string.h"
 
 std::set<std::string> SplitSet(std::string_view text, char separator) {
   // std::string compares as unsigned bytes, which orders a double-byte character by its lead byte first,

@@ -1,6 +1,6 @@
 // Reads of tricky INI text, checked against what Windows' private-profile functions return for the same
 // text, except where the system's own integer rule (decimal digits, optional minus) differs.
-#include "app/ini_parser.h"
+#include "base/ini_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "window/split_string.h"
+#include "base/split_string.h"
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 
 std::vector<std::string> SplitString(std::string_view text, char separator) {
   std::vector<std::string> pieces;

@@ -1,4 +1,4 @@
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 
 size_t FindChar(std::string_view text, char c) {
   for (size_t i = 0; i < text.size(); ++i) {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "app/ini_file.h"
-#include "webserver/server.h"
+#include "base/ini_file.h"
+#include "webserver/server_supervisor.h"
 
 class AppShell;
 
@@ -20,14 +20,14 @@ struct StartupTiming {
   int shutdownPauseMs = 1000; // after the servers were killed, before the process ends
 };
 
-class CDemoApp {
+class ExamHostApp {
  public:
   // The application of the install tree in `exeFolder` (the running executable's folder by default).
-  explicit CDemoApp(const std::string& exeFolder, StartupTiming timing = {});
-  CDemoApp();
-  virtual ~CDemoApp();
-  CDemoApp(const CDemoApp&) = delete;
-  CDemoApp& operator=(const CDemoApp&) = delete;
+  explicit ExamHostApp(const std::string& exeFolder, StartupTiming timing = {});
+  ExamHostApp();
+  virtual ~ExamHostApp();
+  ExamHostApp(const ExamHostApp&) = delete;
+  ExamHostApp& operator=(const ExamHostApp&) = delete;
 
   // The whole start-up on the toolkit shell: single instance (a running exam window is brought to the
   // front and this process ends with 0), splash, StartWebServer (a failure shows its message and ends
@@ -50,7 +50,7 @@ class CDemoApp {
   [[noreturn]] void FatalExit();
 
   bool serverReady = true;
-  std::unique_ptr<Nginx> supervisor;
+  std::unique_ptr<ServerSupervisor> supervisor;
   std::unique_ptr<IniFile> configuration;
   std::string updateFolder;    // UpdateFolder: <exe folder>\<[download] path, or the default>
   std::string currentVersion;  // [version] version

@@ -1,4 +1,4 @@
-#include "scoring/message_file.h"
+#include "base/message_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // php-cgi on the machine is never counted nor killed.
 #include <string>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 #include "platform/process.h"
 
 inline constexpr const char* NGINX_IMAGE = "nginx.exe";
@@ -25,9 +25,9 @@ class Server {
   IniFile configuration_;
 };
 
-class Nginx : public Server {
+class ServerSupervisor : public Server {
  public:
-  explicit Nginx(const std::string& exeFolder);
+  explicit ServerSupervisor(const std::string& exeFolder);
 
   // Clears both flags and reads [webserver] path. Always 0.
   int Init() override;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 
 // The message-text file named by a criteria file given as an accessor (read only when its file exists) or
 // as a path. An absent [msg] path names the folder score\info\ itself, on which every lookup is empty.
