@@ -28,7 +28,7 @@ std::string Texts(WordParagraphs& paragraphs) {
   return texts;
 }
 
-TEST(OfficeFidelity, WordCountsPicturesAndRefusesRowsOfVerticallyMergedTables) {
+TEST(OfficeFidelity, WordCountsPicturesAndDropCapsAndRefusesRowsOfVerticallyMergedTables) {
   std::unique_ptr<WordSession> word = StartUnoWord();
   ASSERT_TRUE(word);
   word->Documents()->Add(InsidePath(kAnswers + "word-fidelity.doc"));
@@ -37,7 +37,8 @@ TEST(OfficeFidelity, WordCountsPicturesAndRefusesRowsOfVerticallyMergedTables) {
   auto paragraphs = selection->Paragraphs();
   // A picture is one character: a paragraph of a picture alone is not empty, and text after a picture
   // does not open its paragraph.
-  EXPECT_EQ(Texts(*paragraphs), "图片段落|/|/图后文字|行距1.08倍|合并|#甲|#|#乙|#|#|");
+  // A drop cap's letter is a paragraph of its own.
+  EXPECT_EQ(Texts(*paragraphs), "图片段落|/|/图后文字|行距1.08倍|首|字下沉|合并|#甲|#|#乙|#|#|");
   EXPECT_EQ(paragraphs->Item(3)->Range()->InlineShapes()->Count(), 1);
   char spacing[32];
   std::snprintf(spacing, sizeof spacing, "%06f", static_cast<double>(paragraphs->Item(4)->LineSpacing()));
@@ -53,14 +54,15 @@ TEST(OfficeFidelity, WordCountsPicturesAndRefusesRowsOfVerticallyMergedTables) {
   EXPECT_EQ(Texts(*page->Paragraphs()), "网页保存的文档|第二段|");
 }
 
-// What the fidelity workbook shows: displayed texts of the number and date cells, then the series names.
+// What the fidelity workbook shows: displayed texts of the number, error and date cells, then the series
+// names.
 std::string WorkbookReading() {
   std::unique_ptr<ExcelSession> excel = StartUnoExcel();
   if (!excel) return "no office";
   auto book = excel->Workbooks()->Open(InsidePath(kAnswers + "excel-fidelity.xls"));
   auto cells = book->ActiveSheet()->Cells();
   std::string reading;
-  for (auto [row, column] : {std::pair{1, 2}, {3, 2}, {3, 3}, {4, 1}, {4, 2}, {4, 3}})
+  for (auto [row, column] : {std::pair{1, 2}, {3, 2}, {3, 3}, {3, 4}, {4, 1}, {4, 2}, {4, 3}})
     reading += Utf8(cells->Item(row, column)->Text()) + " ";
   auto chart = book->ActiveChart();
   if (!chart) return reading + "no chart";
@@ -85,7 +87,7 @@ class ScopedLocale {
 };
 
 TEST(OfficeFidelity, ExcelShowsGeneralNumbersAndChineseDatesInAnyLocale) {
-  const std::string expected = "2023 33.33333333 1.23457E+11 2023/5/1 2023年5月1日 0.333333333 2023 系列2";
+  const std::string expected = "2023 33.33333333 1.23457E+11 #DIV/0! 2023/5/1 2023年5月1日 0.333333333 2023 系列2";
   for (const char* locale : {"C", "zh_CN.UTF-8", "en_US.UTF-8"}) {
     ScopedLocale scoped(locale);
     EXPECT_EQ(WorkbookReading(), expected) << locale;

@@ -20,6 +20,8 @@
 #include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/FormulaResult.hpp>
+#include <com/sun/star/uno/RuntimeException.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
@@ -81,6 +83,7 @@ Area AreaOf(const Reference<office::sheet::XCellRangeAddressable>& range) {
 }
 
 using Values = Sequence<office::uno::Any>;
+using Props = Reference<office::beans::XPropertySet>;
 
 // The cell properties the Excel objects report, read in one call (in the office's order).
 const char* const kCellProperties[] = {
@@ -121,7 +124,8 @@ class SheetCells {
   // The displayed text: numbers in the General format as Excel shows them, others as the office formats
   // them.
   std::string Text(int row, int column) {
-    office::uno::Any value = Inside(row, column) ? values_[row - area_.top][column - area_.left] : Value(row, column);
+    bool read = Inside(row, column) && values_.hasElements();
+    office::uno::Any value = read ? values_[row - area_.top][column - area_.left] : Value(row, column);
     rtl::OUString text;
     if (value >>= text) return OUStringToAnsi(text);
     double number = 0;
@@ -148,9 +152,20 @@ class SheetCells {
   Reference<office::table::XCellRange> Block(const Area& area) const {
     return sheet_->getCellRangeByPosition(area.left, area.top, area.right, area.bottom);
   }
+  // A cell's value as the data array gives it: a number, a text, or nothing for an empty cell and for a
+  // formula that ends in an error (whose text the office then gives).
   office::uno::Any Value(int row, int column) const {
-    Reference<office::sheet::XCellRangeData> data(Block({row, column, row, column}), UNO_QUERY_THROW);
-    return data->getDataArray()[0][0];
+    Reference<office::table::XCell> cell = sheet_->getCellByPosition(column, row);
+    office::table::CellContentType type = cell->getType();
+    if (type == office::table::CellContentType_EMPTY) return {};
+    if (type == office::table::CellContentType_FORMULA) {
+      if (cell->getError() != 0) return {};
+      if (IntProperty(Props(cell, UNO_QUERY_THROW), "FormulaResultType2") != office::sheet::FormulaResult::VALUE)
+        return office::uno::Any(Reference<office::text::XText>(cell, UNO_QUERY_THROW)->getString());
+    }
+    if (type == office::table::CellContentType_TEXT)
+      return office::uno::Any(Reference<office::text::XText>(cell, UNO_QUERY_THROW)->getString());
+    return office::uno::Any(cell->getValue());
   }
 
   void Read() {
@@ -160,7 +175,11 @@ class SheetCells {
               std::min(used.right + 1, kSheetColumns - 1)};
     if (static_cast<long long>(area.Rows()) * area.Columns() > kMostCells) return;
     Reference<office::table::XCellRange> block = Block(area);
-    values_ = Reference<office::sheet::XCellRangeData>(block, UNO_QUERY_THROW)->getDataArray();
+    try {
+      values_ = Reference<office::sheet::XCellRangeData>(block, UNO_QUERY_THROW)->getDataArray();
+    } catch (const office::uno::RuntimeException&) {
+      values_ = {};  // the office gives no data array for an area holding an error value: values cell by cell
+    }
     Reference<office::sheet::XUniqueCellFormatRangesSupplier> unique(block, UNO_QUERY_THROW);
     Reference<office::container::XIndexAccess> groups(unique->getUniqueCellFormatRanges(), UNO_QUERY_THROW);
     std::vector<int> cellGroups(static_cast<size_t>(area.Rows()) * static_cast<size_t>(area.Columns()), -1);
@@ -175,7 +194,7 @@ class SheetCells {
             cellGroups[Index(r, c)] = static_cast<int>(g);
     }
     if (std::find(cellGroups.begin(), cellGroups.end(), -1) != cellGroups.end() ||
-        values_.getLength() != area.Rows()) {
+        (values_.hasElements() && values_.getLength() != area.Rows())) {
       area_ = {0, 0, -1, -1};  // the office left cells out: read every cell on its own
       return;
     }

@@ -5,6 +5,7 @@
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/style/DropCapFormat.hpp>
 #include <com/sun/star/style/LineSpacing.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/TableBorder2.hpp>
@@ -55,12 +56,14 @@ void ForEach(const Reference<office::uno::XInterface>& container, Each each) {
 }
 
 // Word's text of a stretch: a line break is character 11 as in Word.
-std::string WordText(const Range& range) {
-  std::string text = OUStringToAnsi(range->getString());
+std::string WordText(const rtl::OUString& office) {
+  std::string text = OUStringToAnsi(office);
   for (char& c : text)
     if (c == '\n') c = '\v';
   return text;
 }
+
+std::string WordText(const Range& range) { return WordText(range->getString()); }
 
 // The value all items share, or `undefined` when they differ.
 template <typename Value, typename Item, typename Get>
@@ -115,18 +118,32 @@ struct ParagraphContent {
   std::vector<Props> pictures;  // the pictures and objects anchored as characters
 };
 
-ParagraphContent ReadContent(const Range& paragraph) {
+// The characters of an office paragraph that one Word paragraph holds (UTF-16 positions): all of them, or,
+// for a drop cap, which Word keeps in a paragraph of its own, the dropped letters or the rest.
+struct Part {
+  sal_Int32 from = 0;
+  sal_Int32 to = SAL_MAX_INT32;
+  bool Whole() const { return from == 0 && to == SAL_MAX_INT32; }
+};
+
+ParagraphContent ReadContent(const Range& paragraph, Part part) {
   ParagraphContent content;
+  sal_Int32 at = 0;
   ForEach(paragraph, [&](const Reference<office::uno::XInterface>& portion) {
     Values format = Properties(portion, kPortionProperties);
     rtl::OUString type = As<rtl::OUString>(format[kPortionType]);
     if (type == "Frame") {
+      if (at < part.from || at >= part.to) return;
       size_t before = content.pictures.size();
       AppendPictures(portion, content.pictures);
       content.text.append(content.pictures.size() - before, kObjectCharacter);
       return;
     }
-    std::string text = WordText(Range(portion, UNO_QUERY_THROW));
+    rtl::OUString whole = Range(portion, UNO_QUERY_THROW)->getString();
+    sal_Int32 from = std::clamp(part.from - at, 0, whole.getLength());
+    sal_Int32 to = std::clamp(part.to - at, from, whole.getLength());
+    at += whole.getLength();
+    std::string text = WordText(whole.copy(from, to - from));
     content.text += text;
     if (type == "Text" && !text.empty()) content.runs.push_back(format);
   });
@@ -138,16 +155,16 @@ ParagraphContent ReadContent(const Range& paragraph) {
 // without pictures and objects its text is read in one call instead of a walk over its portions.
 class Paragraph {
  public:
-  Paragraph(Range range, bool objects)
-      : range_(std::move(range)), objects_(objects), read_(std::make_shared<Read>()) {}
+  Paragraph(Range range, bool objects, Part part = {})
+      : range_(std::move(range)), objects_(objects), part_(part), read_(std::make_shared<Read>()) {}
   const Range& Office() const { return range_; }
   const std::string& Text() const {
-    if (objects_ || read_->content) return Content().text;
+    if (objects_ || !part_.Whole() || read_->content) return Content().text;
     if (!read_->text) read_->text = WordText(range_);
     return *read_->text;
   }
   const ParagraphContent& Content() const {
-    if (!read_->content) read_->content = ReadContent(range_);
+    if (!read_->content) read_->content = ReadContent(range_, part_);
     return *read_->content;
   }
   const Values& Format() const {
@@ -163,6 +180,7 @@ class Paragraph {
   };
   Range range_;
   bool objects_;
+  Part part_;
   std::shared_ptr<Read> read_;
 };
 
@@ -403,10 +421,22 @@ std::vector<std::vector<rtl::OUString>> CellRows(const Reference<office::text::X
   return result;
 }
 
+// Word's paragraphs of an office paragraph: a paragraph with a drop cap is two in Word, the dropped
+// letters (kept in a frame) and the rest.
+void AppendParagraph(const Range& paragraph, bool objects, std::vector<Paragraph>& paragraphs) {
+  auto drop = Property<office::style::DropCapFormat>(paragraph, "DropCapFormat");
+  if (drop.Lines > 1 && drop.Count > 0) {
+    paragraphs.emplace_back(paragraph, objects, Part{0, drop.Count});
+    paragraphs.emplace_back(paragraph, objects, Part{drop.Count});
+    return;
+  }
+  paragraphs.emplace_back(paragraph, objects);
+}
+
 std::vector<Paragraph> ParagraphsOf(const Reference<office::uno::XInterface>& text, bool objects) {
   std::vector<Paragraph> paragraphs;
   ForEach(text, [&](const Reference<office::uno::XInterface>& element) {
-    if (Range paragraph(element, UNO_QUERY); paragraph.is()) paragraphs.emplace_back(paragraph, objects);
+    if (Range paragraph(element, UNO_QUERY); paragraph.is()) AppendParagraph(paragraph, objects, paragraphs);
   });
   return paragraphs;
 }
@@ -645,7 +675,9 @@ Story ReadStory(const Reference<office::text::XTextDocument>& document) {
   ForEach(document->getText(), [&](const Reference<office::uno::XInterface>& element) {
     // Of the elements of a text, only paragraphs are ranges of text: one call tells them from tables.
     if (Range paragraph(element, UNO_QUERY); paragraph.is()) {
-      story.paragraphs.push_back({{Paragraph(paragraph, objects)}, "\r"});
+      std::vector<Paragraph> parts;
+      AppendParagraph(paragraph, objects, parts);
+      for (Paragraph& part : parts) story.paragraphs.push_back({{std::move(part)}, "\r"});
       return;
     }
     Reference<office::text::XTextTable> table(element, UNO_QUERY);

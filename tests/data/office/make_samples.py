@@ -408,13 +408,17 @@ def excel_properties():
 
 def word_fidelity():
     """What Word reports differently from a plain reading: a paragraph holding only a picture, one starting
-    with a picture, a multiple line spacing Word stores as 259/240 lines, a table with a vertical merge."""
+    with a picture, a multiple line spacing Word stores as 259/240 lines, a drop cap, a table with a
+    vertical merge."""
     picture = base64.b64encode(tiny_png(8, 4)).decode()
     frame = ('<draw:frame draw:name="{name}" text:anchor-type="as-char" svg:width="1cm" svg:height="0.5cm">'
              f'<draw:image><office:binary-data>{picture}</office:binary-data></draw:image></draw:frame>')
     styles = (f'<style:style style:name="PB" style:family="paragraph">{text_props()}</style:style>'
               f'<style:style style:name="PL" style:family="paragraph"><style:paragraph-properties '
               f'fo:line-height="108%"/>{text_props()}</style:style>'
+              f'<style:style style:name="PD" style:family="paragraph"><style:paragraph-properties>'
+              f'<style:drop-cap style:lines="2" style:length="1" style:distance="0cm"/></style:paragraph-properties>'
+              f'{text_props()}</style:style>'
               '<style:style style:name="Cell" style:family="table-cell"><style:table-cell-properties '
               'fo:border="0.5pt solid #000000"/></style:style>')
     cell = ('<table:table-cell table:style-name="Cell"{span}><text:p text:style-name="PB">{text}</text:p>'
@@ -426,7 +430,8 @@ def word_fidelity():
     body = (f'<text:p text:style-name="PB">图片段落</text:p>'
             f'<text:p text:style-name="PB">{frame.format(name="Picture1")}</text:p>'
             f'<text:p text:style-name="PB">{frame.format(name="Picture2")}图后文字</text:p>'
-            f'<text:p text:style-name="PL">行距1.08倍</text:p>{table}<text:p text:style-name="PB"/>')
+            f'<text:p text:style-name="PL">行距1.08倍</text:p><text:p text:style-name="PD">首字下沉</text:p>'
+            f'{table}<text:p text:style-name="PB"/>')
     return word_document(styles, body)
 
 
@@ -454,7 +459,9 @@ def excel_fidelity():
     rows = [
         cell("项目", "Body") + cell(2023, "Body") + cell(2024, "Body"),
         cell("收入", "Body") + cell(100, "Body") + cell(300, "Body"),
-        cell("成本", "Body") + cell(100 / 3, "Body", "of:=[.B2]/3") + cell(123456789012, "Body"),
+        cell("成本", "Body") + cell(100 / 3, "Body", "of:=[.B2]/3") + cell(123456789012, "Body") +
+        '<table:table-cell table:formula="of:=1/0" office:value-type="float" office:value="0"><text:p>#DIV/0!</text:p>'
+        '</table:table-cell>',
         date("D1", "2023-05-01") + date("D2", "2023-05-01") + cell(1 / 3, "Body", "of:=1/3"),
     ]
     plot = ('<chart:plot-area table:cell-range-address="数据.A2:数据.C3"><chart:axis chart:dimension="x" '
