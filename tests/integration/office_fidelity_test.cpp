@@ -14,6 +14,7 @@
 #include "automation/uno/uno_word_session.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "support/program_run.h"
 
 namespace {
 
@@ -91,6 +92,25 @@ TEST(OfficeFidelity, ExcelShowsGeneralNumbersAndChineseDatesInAnyLocale) {
   for (const char* locale : {"C", "zh_CN.UTF-8", "en_US.UTF-8"}) {
     ScopedLocale scoped(locale);
     EXPECT_EQ(WorkbookReading(), expected) << locale;
+  }
+}
+
+// The sample bank's right answers score alike, and in full, whatever the locale examscore runs in.
+TEST(OfficeFidelity, ScoringIsTheSameInEveryLocale) {
+  const std::string site = EXAMHOST_SOURCE_DIR "/site/server/nginx/html";
+  for (const char* type : {"word", "excel"}) {
+    std::string document = kAnswers + type + (std::string(type) == "word" ? "-right.doc" : "-right.xls");
+    std::string criteria = site + "/score/" + type + (std::string(type) == "word" ? "/1001.ini" : "/2001.ini");
+    std::string first;
+    for (const char* locale : {"C", "zh_CN.UTF-8"}) {
+      ProgramRun run = RunCommand(std::string("LANG=") + locale + " LC_ALL=" + locale + " " EXAMHOST_BINARY_DIR
+                                  "/src/programs/examscore/examscore " + type + " " + document + " " + criteria +
+                                  " --json 2>/dev/null");
+      EXPECT_EQ(run.status, 0) << type << " " << locale;
+      EXPECT_NE(run.out.find("\"rs\": \"1\""), std::string::npos) << run.out;
+      if (first.empty()) first = run.out;
+      EXPECT_EQ(run.out, first) << type << " " << locale;
+    }
   }
 }
 

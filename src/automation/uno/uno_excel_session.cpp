@@ -139,7 +139,7 @@ class SheetCells {
   }
 
  private:
-  static constexpr long long kMostCells = 1 << 20;
+  static constexpr long long kMostCells = 1 << 18;  // larger areas are read cell by cell
 
   bool Inside(int row, int column) {
     if (!read_) Read();
