@@ -100,19 +100,21 @@ ParsedLine ParseLine(std::string_view text, const Line& line, Encoding encoding)
 
 char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Case-insensitive for ASCII letters, never folding the second byte of a double-byte character.
-bool NamesEqual(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (DoubleByteAt(a, i)) {
-      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+// A name folded for comparison: ASCII letters in lower case, never folding the second byte of a
+// double-byte character.
+std::string FoldedName(std::string_view name) {
+  std::string folded(name);
+  for (size_t i = 0; i < folded.size(); ++i) {
+    if (DoubleByteAt(folded, i)) {
       ++i;
       continue;
     }
-    if (FoldCase(a[i]) != FoldCase(b[i])) return false;
+    folded[i] = FoldCase(folded[i]);
   }
-  return true;
+  return folded;
 }
+
+bool NamesEqual(std::string_view a, std::string_view b) { return FoldedName(a) == FoldedName(b); }
 
 // A name as written in the text against a name in the ANSI code page.
 bool NameMatches(std::string_view written, std::string_view wanted, Encoding encoding) {
@@ -183,14 +185,33 @@ std::string_view LineEnd(std::string_view text) {
 
 }  // namespace
 
+IniIndex::IniIndex(std::string_view content) {
+  std::string text = DecodeContent(content);
+  // Keys before the first section header belong to the section with the empty name.
+  auto* keys = &sections_[std::string()];
+  for (const Line& line : SplitLines(text, 0)) {
+    ParsedLine parsed = ParseLine(text, line, Encoding::Ansi);
+    if (parsed.kind == LineKind::Section) {
+      auto [section, first] = sections_.try_emplace(FoldedName(parsed.name));
+      keys = first ? &section->second : nullptr;
+    } else if (parsed.kind == LineKind::Key && keys) {
+      std::string_view value(text.data() + parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
+      keys->try_emplace(FoldedName(parsed.name), Unquote(UpToZero(value)));
+    }
+  }
+}
+
+std::optional<std::string> IniIndex::Find(std::string_view section, std::string_view key) const {
+  auto keys = sections_.find(FoldedName(Trim(section)));
+  if (keys == sections_.end()) return std::nullopt;
+  auto value = keys->second.find(FoldedName(Trim(key)));
+  if (value == keys->second.end()) return std::nullopt;
+  return value->second;
+}
+
 std::optional<std::string> IniFindValue(std::string_view content, std::string_view section,
                                         std::string_view key) {
-  std::string text = DecodeContent(content);
-  std::vector<Line> lines = SplitLines(text, 0);
-  Location where = Locate(text, lines, section, key, Encoding::Ansi);
-  if (!where.key) return std::nullopt;
-  std::string_view value(text.data() + where.key->valueBegin, where.key->valueEnd - where.key->valueBegin);
-  return std::string(Unquote(UpToZero(value)));
+  return IniIndex(content).Find(section, key);
 }
 
 bool IniParseInt(std::string_view value, int& out) {

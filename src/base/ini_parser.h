@@ -10,10 +10,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // The value of `key` in `section`, or nothing when there is no such key.
 std::optional<std::string> IniFindValue(std::string_view content, std::string_view section,
                                         std::string_view key);
+
+// The keys of INI text parsed once: answers as IniFindValue does, for reading many keys of one file.
+class IniIndex {
+ public:
+  explicit IniIndex(std::string_view content);
+  std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+
+ private:
+  // By section and key name, folded for comparison; only the first section and key of a name count.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
+};
 
 // Reads an integer the way the system reads INI integers: blanks skipped, an optional minus sign, then the
 // leading decimal digits (none reads 0, blanks alone included; the value wraps around as a 32-bit number).

@@ -2,9 +2,10 @@
 
 #include <exception>
 
-#include "base/texts.h"
 #include "base/folder_name.h"
+#include "base/ini_file.h"
 #include "base/split_string.h"
+#include "base/texts.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ ScorerCall ScorerEntry(const ScorerContext& context) {
 ScorerOutcome CallScorer(const ScorerCall& scorer, const std::string& type, const std::string& documentPath,
                          const std::string& criteriaPath, std::string& feedback) {
   ScorerOutcome outcome;
+  IniReadCache criteriaReadOnce;
   try {
     outcome.result = scorer(type, documentPath, criteriaPath, outcome.maximum, outcome.achieved, feedback);
   } catch (const std::exception& error) {

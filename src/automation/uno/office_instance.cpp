@@ -64,7 +64,9 @@ std::string Between(const std::string& text, const std::string& after, const std
 // A private profile made ready for a quick start. The office runs its graphics self-tests on the first
 // start of every version, and restarts itself once after creating a new profile; a profile that already
 // names the installed version (in the configuration) and build (beside the extensions) does neither: a
-// cold start drops from seconds to a fraction of one.
+// cold start drops from seconds to a fraction of one. Documents are read in the locale of Chinese Word
+// and Excel whatever the locale the program runs in: the built-in date and number formats of a workbook
+// and the default language of text follow it.
 void SeedProfile(const std::string& profile) {
   std::filesystem::create_directories(profile + "/user/extensions");
   std::filesystem::create_directories(profile + "/tmp");  // the office's own temporary files
@@ -80,6 +82,12 @@ void SeedProfile(const std::string& profile) {
          "<value>"
       << version
       << "</value></prop></item>\n"
+         "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" oor:op=\"fuse\">"
+         "<value>zh-CN</value></prop></item>\n"
+         "<item oor:path=\"/org.openoffice.Office.Linguistic/General\"><prop oor:name=\"DefaultLocale\" "
+         "oor:op=\"fuse\"><value>zh-CN</value></prop></item>\n"
+         "<item oor:path=\"/org.openoffice.Office.Linguistic/General\"><prop oor:name=\"DefaultLocale_CJK\" "
+         "oor:op=\"fuse\"><value>zh-CN</value></prop></item>\n"
          "<item oor:path=\"/org.openoffice.Office.Recovery/AutoSave\"><prop oor:name=\"Enabled\" oor:op=\"fuse\">"
          "<value>false</value></prop></item>\n"
          "</oor:items>\n";

@@ -34,7 +34,7 @@ void ScoreChart(ExcelRun& run) {
   auto chart = run.workbook.ActiveChart();
   if (!chart) return run.AddItem(run.Message("chart"));
   if (chart->Type() != run.Int("chart", "type", -1099999)) return run.AddItem(label, "type");
-  int seriesNum = run.Int("chart", "series_num");
+  int seriesNum = CappedCount(run.Int("chart", "series_num"));
   if (seriesNum <= 0) return;
 
   SeriesResult series = CompareSeries(run, *chart, seriesNum);

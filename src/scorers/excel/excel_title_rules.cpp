@@ -26,7 +26,7 @@ void ScoreTitle(ExcelRun& run) {
   bool allHeld = true;
 
   if (run.Int("title", "merge") == -1) {
-    int mergeNum = run.Int("title", "merge_num");
+    int mergeNum = CappedCount(run.Int("title", "merge_num"));
     allHeld &= run.Check(TitleMergeCount(run, *title, row, column, mergeNum) == mergeNum, "title_merge", rowLabel,
                          "cell_merge");
   }

@@ -108,6 +108,25 @@ TEST(IniFile, WriteStringEditsOnlyThatValue) {
   EXPECT_EQ(file.ReadString("download", "path", path, 260), 6u);
 }
 
+TEST(IniFile, ReadCacheParsesOnceUntilItEndsOrTheFileIsWritten) {
+  TempFolder folder;
+  folder.Write("c.ini", "[p1]\nsize=12\n[P1]\nsize=14\n");
+  std::string path = folder.Inside() + "\\c.ini";
+  {
+    IniReadCache outer;
+    EXPECT_EQ(ReadIniInt(path, "p1", "SIZE", 0), 12);
+    IniReadCache inner;  // served by the outer one
+    folder.Write("c.ini", "[p1]\nsize=16\n");
+    EXPECT_EQ(ReadIniInt(path, "p1", "size", 0), 12);
+    EXPECT_EQ(ReadIniString(folder.Inside() + "\\none.ini", "p1", "size", "absent", 260), "absent");
+    IniFile(path).WriteString("p1", "color", "ff");
+    EXPECT_EQ(ReadIniInt(path, "p1", "size", 0), 16);
+    EXPECT_EQ(ReadIniString(path, "p1", "color", "", 260), "ff");
+  }
+  folder.Write("c.ini", "[p1]\nsize=18\n");
+  EXPECT_EQ(ReadIniInt(path, "p1", "size", 0), 18);
+}
+
 // A UTF-8 file is edited in UTF-8: names given in GBK find their UTF-8 spelling, and a GBK value is
 // written as UTF-8, instead of GBK bytes being appended to the file.
 TEST(IniFile, WritesIntoAUtf8FileInUtf8) {
