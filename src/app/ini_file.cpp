@@ -7,7 +7,10 @@
 
 namespace {
 
+thread_local IniReadObserver readObserver;
+
 std::optional<std::string> Lookup(const std::string& path, std::string_view section, std::string_view key) {
+  if (readObserver) readObserver(section, key);
   std::string content;
   if (!ReadFileBytes(path, content)) return std::nullopt;
   return IniFindValue(content, section, key);
@@ -78,3 +81,5 @@ int ReadIniInt(const std::string& path, std::string_view section, std::string_vi
   if (value && !IniParseInt(*value, number)) number = defaultValue;
   return number;
 }
+
+void SetIniReadObserver(IniReadObserver observer) { readObserver = std::move(observer); }

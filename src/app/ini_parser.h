@@ -8,10 +8,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The value of `key` in `section`, or nothing when there is no such key.
 std::optional<std::string> IniFindValue(std::string_view content, std::string_view section,
                                         std::string_view key);
+
+// Every section header and key line of the text in file order, with 1-based line numbers (a section
+// entry has an empty key). Values as IniFindValue returns them; names as written.
+struct IniEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+  int line = 0;
+};
+std::vector<IniEntry> IniEntries(std::string_view content);
 
 // Reads an integer the way the system reads INI integers: blanks skipped, an optional minus sign, then the
 // leading decimal digits (none reads 0; the value wraps around as a 32-bit number). False for an empty

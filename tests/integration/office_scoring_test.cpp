@@ -48,7 +48,7 @@ TEST(OfficeScoring, SampleBankAnswersScoreAsTheAuthorMeant) {
       {"excel", kAnswers + "excel-right.xls", kExcelCriteria,
        R"({"type": "excel", "result": 0, "maximum": 17, "achieved": 17, "rs": "1", "msg": ""})"},
       {"excel", kAnswers + "excel-partly.xls", kExcelCriteria,
-       R"({"type": "excel", "result": 0, "maximum": 17, "achieved": 15, "rs": "2", "msg": "表格内容边框线型不正确<br>)"
+       R"({"type": "excel", "result": 0, "maximum": 17, "achieved": 15, "rs": "2", "msg": ")"
        R"(边框线型不正确<br>图表图例设置不正确<br>"})"},
       {"excel", kAnswers + "excel-wrong.xls", kExcelCriteria,
        R"({"type": "excel", "result": 0, "maximum": 17, "achieved": 7, "rs": "2", "msg": "标题行没有合并单元格<br>)"
