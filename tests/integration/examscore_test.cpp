@@ -63,7 +63,7 @@ TEST_F(ExamscoreCommand, ScoresTheSampleBanksWindowsQuestion) {
 }
 
 TEST_F(ExamscoreCommand, RefusesWrongArgumentsWithTheUsageText) {
-  for (const char* arguments : {"", "windows", "windows a b", "word a.doc", "excel a b c", "paint a",
+  for (const char* arguments : {"", "windows", "windows a b", "word a.doc", "excel a", "paint a", "draft paint a", "lint", "-j 0 word a b",
                                 "windows a --webroot", "windows a --verbose", "--json"}) {
     ProgramRun run = Examscore(home_.Native(), arguments);
     EXPECT_EQ(run.status, 2) << arguments;
