@@ -96,6 +96,8 @@ std::string CheckLine(const CheckRecord& check) {
   std::string line = check.rule + ": read " + (check.actual.empty() ? "(nothing)" : "\"" + check.actual + "\"") +
                      ", expected \"" + check.expected + "\", " + (check.held ? "held" : "failed") + ", " +
                      Points(check.points) + " points";
-  if (!check.item.empty()) line += ", item \"" + check.item + "\"";
+  std::string item = check.item;
+  for (size_t at; (at = item.find("<br>")) != std::string::npos;) item.replace(at, 4, item.size() > at + 4 ? " / " : "");
+  if (!item.empty()) line += ", item \"" + item + "\"";
   return line;
 }
