@@ -556,7 +556,7 @@ class Lint {
     if (neededMessages_.empty()) return;
     std::string name = criteria_.Text("msg", "path");
     if (name.empty()) {
-      Add(0, "msg", "path", "no message-text file: failed checks give feedback without their message");
+      AddAt("msg", "path", "no message-text file: failed checks give feedback without their message");
       return;
     }
     std::string bytes;

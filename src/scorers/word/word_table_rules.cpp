@@ -37,26 +37,6 @@ std::string CellText(WordRange& range) {
   return text.substr(first, text.find_last_not_of('\a') - first + 1);
 }
 
-CellAttributes ReadCellAttributes(WordCell& cell) {
-  std::unique_ptr<WordRange> range = cell.Range();
-  std::unique_ptr<WordFont> font = range->Font();
-  std::unique_ptr<WordShading> shading = cell.Shading();
-  CellAttributes attributes;
-  attributes["text"] = CellText(*range);
-  attributes["size"] = Format("%6f", static_cast<double>(font->Size()));
-  attributes["name"] = font->Name();
-  attributes["color"] = Format("%06x", font->Color());
-  attributes["bold"] = Format("%d", font->Bold());
-  attributes["italic"] = Format("%d", font->Italic());
-  attributes["alignment"] = Format("%d", range->ParagraphFormat()->Alignment());
-  attributes["texture"] = Format("%d", shading->Texture());
-  attributes["texture_bgp"] = Format("%d", shading->BackgroundPatternColorIndex());
-  attributes["texture_fgp"] = Format("%d", shading->ForegroundPatternColorIndex());
-  attributes["width"] = Format("%f", static_cast<double>(cell.Width()));
-  attributes["height"] = Format("%f", static_cast<double>(cell.Height()));
-  return attributes;
-}
-
 // Adds the score of every row (then every column) that kept its flag.
 void AddKeptScores(WordRuleRun& run, const FlagSet& flags, const char* section) {
   for (const auto& [member, flag] : flags) {
@@ -123,6 +103,26 @@ void CheckTable(WordRuleRun& run, WordTable& table, int expectedColumns, int exp
 }
 
 }  // namespace
+
+CellAttributes ReadCellAttributes(WordCell& cell) {
+  std::unique_ptr<WordRange> range = cell.Range();
+  std::unique_ptr<WordFont> font = range->Font();
+  std::unique_ptr<WordShading> shading = cell.Shading();
+  CellAttributes attributes;
+  attributes["text"] = CellText(*range);
+  attributes["size"] = Format("%6f", static_cast<double>(font->Size()));
+  attributes["name"] = font->Name();
+  attributes["color"] = Format("%06x", font->Color());
+  attributes["bold"] = Format("%d", font->Bold());
+  attributes["italic"] = Format("%d", font->Italic());
+  attributes["alignment"] = Format("%d", range->ParagraphFormat()->Alignment());
+  attributes["texture"] = Format("%d", shading->Texture());
+  attributes["texture_bgp"] = Format("%d", shading->BackgroundPatternColorIndex());
+  attributes["texture_fgp"] = Format("%d", shading->ForegroundPatternColorIndex());
+  attributes["width"] = Format("%f", static_cast<double>(cell.Width()));
+  attributes["height"] = Format("%f", static_cast<double>(cell.Height()));
+  return attributes;
+}
 
 bool RunTableRules(WordRuleRun& run, WordSelection& selection) {
   int expectedColumns = run.ReadInt("table", "column", SCORE_ABSENT);
