@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_app.h"
+#include "app/exam_host_app.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "scoring/http_client.h"
@@ -38,7 +38,7 @@ int Port(const IniFile& configuration, const char* key) {
 }
 
 double Routine(const TempFolder& install) {
-  CDemoApp app(install.Inside(), StartupTiming{500, 50, 300, 200, 0});
+  ExamHostApp app(install.Inside(), StartupTiming{500, 50, 300, 200, 0});
   auto start = Clock::now();
   if (app.StartWebServer() != 0 || !WaitForAnswer(Port(*app.configuration, "port"))) {
     std::fprintf(stderr, "the routine did not bring the site up\n");
@@ -60,7 +60,7 @@ double ByHand(const TempFolder& install) {
     std::exit(1);
   }
   double elapsed = Milliseconds(Clock::now() - start);
-  Nginx(install.Inside()).Stop();
+  ServerSupervisor(install.Inside()).Stop();
   return elapsed;
 }
 

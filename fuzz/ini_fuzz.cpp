@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/ini_parser.h"
-#include "window/split_string.h"
+#include "base/ini_parser.h"
+#include "base/split_string.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);

@@ -3,7 +3,7 @@
 // messages and the exam window. Texts are in the ANSI code page.
 #include <string>
 
-class Nginx;
+class ServerSupervisor;
 class UpdateReadyRelay;
 
 class AppShell {
@@ -18,5 +18,5 @@ class AppShell {
   // `instanceChannel` is the claimed single-instance
   // channel (-1 for none) on which the window answers second starts; the update thread's report arrives
   // through `relay`.
-  virtual void RunExamWindow(Nginx& supervisor, int instanceChannel, UpdateReadyRelay& relay) = 0;
+  virtual void RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) = 0;
 };

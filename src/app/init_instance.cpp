@@ -1,15 +1,15 @@
 #include <memory>
 
 #include "app/app_shell.h"
-#include "app/demo_app.h"
-#include "app/texts.h"
+#include "app/exam_host_app.h"
+#include "base/texts.h"
 #include "platform/instance_channel.h"
 #include "platform/process.h"
 #include "update/replace_updater.h"
 #include "update/update_ready.h"
 #include "window/workspace.h"
 
-bool CDemoApp::InitInstance(AppShell& shell) {
+bool ExamHostApp::InitInstance(AppShell& shell) {
   std::string channelName = AnsiText(APP_TITLE);
   // A running exam window of this user comes to the front and this start ends. A start that is still in
   // its own start-up holds the channel without answering: this one then goes on with its start-up.

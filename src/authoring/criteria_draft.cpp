@@ -4,12 +4,12 @@
 #include <map>
 #include <vector>
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 #include "automation/automation_error.h"
-#include "scorers/excel/excel_session.h"
+#include "automation/excel_session.h"
 #include "scorers/excel/excel_values.h"
 #include "scorers/word/word_paragraph_values.h"
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 #include "scorers/word/word_table_rules.h"
 
 namespace {

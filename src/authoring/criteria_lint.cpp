@@ -8,12 +8,12 @@
 #include <optional>
 #include <set>
 
-#include "app/ini_parser.h"
+#include "base/ini_parser.h"
 #include "authoring/criteria_keys.h"
 #include "platform/files.h"
 #include "scorers/word/word_criteria.h"
-#include "scoring/split_set.h"
-#include "window/split_string.h"
+#include "base/split_set.h"
+#include "base/split_string.h"
 
 namespace {
 

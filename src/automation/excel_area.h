@@ -3,7 +3,7 @@
 // area (any struct with int top, left, bottom, right).
 #include <utility>
 
-#include "scorers/excel/excel_session.h"
+#include "automation/excel_session.h"
 
 // The value every cell of `area` has, or `mixed` when they differ (Excel answers Null there).
 template <class Area, class Get, class Value = decltype(std::declval<Get>()(0, 0))>

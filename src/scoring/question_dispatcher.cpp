@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "app/texts.h"
-#include "window/folder_name.h"
-#include "window/split_string.h"
+#include "base/texts.h"
+#include "base/folder_name.h"
+#include "base/split_string.h"
 
 namespace {
 

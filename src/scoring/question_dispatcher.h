@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "scoring/scorer_entry.h"
+#include "scorers/scorer_entry.h"
 
 // What is reported for one question, by index: rid, bid, rs ("1" full marks, "2" otherwise) and msg
 // (the feedback items).

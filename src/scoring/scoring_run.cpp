@@ -1,6 +1,6 @@
 #include "scoring/scoring_run.h"
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 #include "scoring/http_client.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // order list word, report word, list excel, report excel, list windows, report windows.
 #include <string>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 #include "scoring/question_dispatcher.h"
 
 // `config` is the exam window's accessor on global.ini ([server] interface_url, interface_type,

@@ -12,7 +12,7 @@
 #include "update/package_download.h"
 #include "update/update_files.h"
 #include "update/update_ready.h"
-#include "window/split_string.h"
+#include "base/split_string.h"
 
 namespace {
 

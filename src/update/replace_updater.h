@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 
 class UpdateReadyRelay;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 
 // On Linux the programs' names lose ".exe", so the updater program "update" would take the name of the
 // update folder; there the update folder is "updates" unless the configuration names one.

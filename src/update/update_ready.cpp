@@ -1,6 +1,6 @@
 #include "update/update_ready.h"
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "platform/start_program.h"
 #include "update/update_files.h"
 

@@ -4,7 +4,7 @@
 // server configuration use them.
 #include <string>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 
 enum PortOutcome {
   PORTS_READY,            // both ports found, both include files written

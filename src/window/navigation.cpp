@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 
 namespace {
 

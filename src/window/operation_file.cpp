@@ -1,9 +1,9 @@
 #include "window/operation_file.h"
 
 #include "platform/shell_open.h"
-#include "window/folder_name.h"
-#include "window/split_string.h"
-#include "window/web_root.h"
+#include "base/folder_name.h"
+#include "base/split_string.h"
+#include "base/web_root.h"
 
 std::optional<std::string> OperationFilePath(const std::string& webRoot, const std::string& argument) {
   std::vector<std::string> pieces = SplitString(argument, '|');

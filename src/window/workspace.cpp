@@ -1,8 +1,8 @@
 #include "window/workspace.h"
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "platform/files.h"
-#include "window/split_string.h"
+#include "base/split_string.h"
 
 namespace {
 

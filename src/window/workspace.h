@@ -2,7 +2,7 @@
 // The candidate's working folders, made sure of once at start-up.
 #include <string>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 
 // Creates, each only when missing and one level at a time (a folder whose parent is missing is skipped):
 // the candidate folder ([personal_exam] path, default C:\考生文件夹), C:\WORK, the subfolders listed in

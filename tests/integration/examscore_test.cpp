@@ -71,4 +71,17 @@ TEST_F(ExamscoreCommand, RefusesWrongArgumentsWithTheUsageText) {
   }
 }
 
+TEST_F(ExamscoreCommand, HelpAndVersionGoToStandardOutput) {
+  ProgramRun run = RunCommand(EXAMHOST_BINARY_DIR "/src/programs/examscore/examscore --help 2>/dev/null");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("usage: examscore", 0), 0u);
+  EXPECT_NE(run.out.find("Exit status:"), std::string::npos);
+  run = RunCommand(EXAMHOST_BINARY_DIR "/src/programs/examscore/examscore lint x.ini --version 2>/dev/null");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("examscore ", 0), 0u);
+  run = RunCommand(EXAMHOST_BINARY_DIR "/src/programs/examscore/examscore --bogus 2>/dev/null");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "automation/office_backend.h"
 #include "platform/codepage.h"
 #include "platform/files.h"

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "automation/automation_error.h"
 #include "platform/codepage.h"
-#include "scorers/excel/excel_session.h"
-#include "scorers/word/word_session.h"
+#include "automation/excel_session.h"
+#include "automation/word_session.h"
 #include "support/sample_site.h"
 #include "support/temp_home.h"
 

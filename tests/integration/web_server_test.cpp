@@ -4,8 +4,8 @@
 #include <chrono>
 #include <thread>
 
-#include "app/demo_app.h"
-#include "app/texts.h"
+#include "app/exam_host_app.h"
+#include "base/texts.h"
 #include "platform/files.h"
 #include "platform/net.h"
 #include "platform/process.h"
@@ -66,7 +66,7 @@ TEST(SampleSite, ServesMoreThanFiveHundredRequestsWithoutAGap) {
 
 TEST(Supervisor, RelaunchesAPhpCgiKilledFromOutsideAndLeavesNginxAlone) {
   SampleSite site;
-  Nginx& supervisor = *site.App().supervisor;
+  ServerSupervisor& supervisor = *site.App().supervisor;
   int nginx = supervisor.FindProcess(NGINX_IMAGE);
   ASSERT_NE(nginx, 0);
   // Killed from outside: this site's php-cgi master and workers, one by one.
@@ -110,7 +110,7 @@ TEST(Supervisor, LeavesAnotherProgramsNginxAlone) {
   }));
 
   SampleSite site;  // its start-up kills stale servers of its own first
-  Nginx& supervisor = *site.App().supervisor;
+  ServerSupervisor& supervisor = *site.App().supervisor;
   EXPECT_TRUE(running(theirs));
   EXPECT_NE(supervisor.FindProcess(NGINX_IMAGE), theirs);
   supervisor.Stop();
@@ -120,12 +120,12 @@ TEST(Supervisor, LeavesAnotherProgramsNginxAlone) {
   KillProcess(theirs);
 }
 
-TEST(CDemoApp, FatalExitStopsTheServersAndEndsWithMinusOne) {
+TEST(ExamHostApp, FatalExitStopsTheServersAndEndsWithMinusOne) {
   // Forked, so that the child kills the servers this test started.
   GTEST_FLAG_SET(death_test_style, "fast");
   SampleSite site;
   EXPECT_EXIT(site.App().FatalExit(), ::testing::ExitedWithCode(255), "");
-  Nginx watcher(site.InstallFolder());
+  ServerSupervisor watcher(site.InstallFolder());
   EXPECT_TRUE(Eventually([&] { return !watcher.FindProcess(NGINX_IMAGE) && !watcher.FindProcess(PHP_IMAGE); }));
 }
 

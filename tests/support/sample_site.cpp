@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/demo_app.h"
+#include "app/exam_host_app.h"
 #include "scoring/http_client.h"
-#include "window/web_root.h"
+#include "base/web_root.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ SampleSite::SampleSite() {
                         Quoted(EXAMHOST_BINARY_DIR) + " " + Quoted(folder_.Native());
   if (std::system(command.c_str()) != 0) throw std::runtime_error("make-install-tree failed");
   SpreadPorts(InstallFolder());
-  app_ = std::make_unique<CDemoApp>(InstallFolder(), StartupTiming{50, 50, 100, 100, 0});
+  app_ = std::make_unique<ExamHostApp>(InstallFolder(), StartupTiming{50, 50, 100, 100, 0});
   if (int message = app_->StartWebServer())
     throw std::runtime_error("the servers did not start: message " + std::to_string(message));
   app_->configuration->ReadInt("server", "port", port_);
@@ -70,7 +70,7 @@ SampleSite::SampleSite() {
 }
 
 SampleSite::~SampleSite() {
-  Nginx watcher(InstallFolder());
+  ServerSupervisor watcher(InstallFolder());
   app_->CleanUp();
   for (int attempt = 0; attempt < 100; ++attempt) {
     if (!watcher.FindProcess(NGINX_IMAGE) && !watcher.FindProcess(PHP_IMAGE)) return;

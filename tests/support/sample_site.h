@@ -16,7 +16,7 @@
 
 #include "support/temp_folder.h"
 
-class CDemoApp;
+class ExamHostApp;
 
 // One score report as the site stored it: the bytes it received for each field.
 struct SiteReport {
@@ -44,10 +44,10 @@ class SampleSite {
   std::vector<std::string> Requests() const;
 
   // The application object that started the servers; its supervisor runs the health check and relaunches.
-  CDemoApp& App() { return *app_; }
+  ExamHostApp& App() { return *app_; }
 
  private:
   TempFolder folder_;
-  std::unique_ptr<CDemoApp> app_;
+  std::unique_ptr<ExamHostApp> app_;
   int port_ = 0;
 };

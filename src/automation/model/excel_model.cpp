@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "scorers/excel/excel_session.h"
+#include "automation/excel_session.h"
 
 std::optional<std::pair<int, int>> ParseExcelAddress(std::string_view address) {
   // Excel takes letters in either case and the absolute form $B$5 as well.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "automation/excel_area.h"
-#include "scorers/excel/excel_session.h"
+#include "automation/excel_session.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "automation/model/excel_model.h"
-#include "scoring/scorer_entry.h"
+#include "automation/office_starters.h"
 
 // The in-memory Excel installation shared by the instances it starts.
 struct ExcelModelOffice {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 
 int WordTableModel::ColumnCount() const {
   size_t widest = 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "scoring/scorer_entry.h"
+#include "automation/office_starters.h"
 
 struct WordShadingModel {
   int texture = 0;

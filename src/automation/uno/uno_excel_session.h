@@ -4,6 +4,6 @@
 #include <memory>
 
 #include "automation/uno/office_instance.h"
-#include "scorers/excel/excel_session.h"
+#include "automation/excel_session.h"
 
 std::unique_ptr<ExcelSession> StartUnoExcel(const OfficeOptions& options = {});

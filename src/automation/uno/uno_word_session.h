@@ -4,6 +4,6 @@
 #include <memory>
 
 #include "automation/uno/office_instance.h"
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 
 std::unique_ptr<WordSession> StartUnoWord(const OfficeOptions& options = {});

@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <gtk/gtk.h>
 
-#include "app/demo_app.h"
+#include "app/exam_host_app.h"
 #include "automation/office_backend.h"
-#include "window/web_root.h"
+#include "base/web_root.h"
 #include "ui/gtk/gtk_app_shell.h"
 
 int main() {
@@ -14,7 +14,7 @@ int main() {
     return -1;
   }
   GtkAppShell shell(ScorerContext{WebRoot(), OfficeWordStarter(), OfficeExcelStarter()});
-  CDemoApp app;
+  ExamHostApp app;
   app.InitInstance(shell);
   return 0;
 }

@@ -7,7 +7,7 @@
 
 #include "command_line.h"
 #include "score_report.h"
-#include "scoring/scorer_entry.h"
+#include "scorers/scorer_entry.h"
 
 struct ScoreJob {
   std::string type;

@@ -8,8 +8,8 @@
 #include "automation/office_backend.h"
 #include "paths.h"
 #include "platform/files.h"
-#include "scorers/excel/excel_session.h"
-#include "scorers/word/word_session.h"
+#include "automation/excel_session.h"
+#include "automation/word_session.h"
 
 int RunDraft(const ScoreCommand& command) {
   const std::string& answer = command.documents.front();

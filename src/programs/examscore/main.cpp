@@ -22,7 +22,7 @@ int RunScoring(const ScoreCommand& command) {
   bool bank = command.action == Action::Bank;
   std::vector<ScoreJob> jobs = bank ? BankJobs(command.bank, command.type) : CommandJobs(command);
   if (jobs.empty()) {
-    std::cerr << "examscore: no question to score\n";
+    std::cerr << "examscore: no document to score\n";
     return kExitMissing;
   }
   bool batch = bank || jobs.size() > 1 || AnyFolder(command.documents);

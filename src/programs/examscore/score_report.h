@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scoring/check_observer.h"
+#include "scorers/check_observer.h"
 
 struct ScoreReport {
   std::string type;

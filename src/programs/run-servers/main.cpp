@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/demo_app.h"
+#include "app/exam_host_app.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&stopSignals, signal);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  CDemoApp app(InsidePath(std::filesystem::absolute(argv[1]).lexically_normal().string()));
+  ExamHostApp app(InsidePath(std::filesystem::absolute(argv[1]).lexically_normal().string()));
   if (int message = app.StartWebServer()) {
     std::fprintf(stderr, "%s\n", AnsiToUtf8(app.StartupMessage(message)).c_str());
     return 1;

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "update/update_files.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 #include "platform/codepage.h"
 #include "platform/file_moves.h"
 #include "platform/files.h"

@@ -1,6 +1,6 @@
 // The chart rules: type, series names and formulas, data labels, legend, data table and title of the
 // workbook's active chart. Only a failed check appends an item.
-#include "app/texts.h"
+#include "base/texts.h"
 #include "scorers/excel/excel_rules.h"
 #include "scorers/excel/excel_run.h"
 

@@ -1,6 +1,6 @@
 // The inserted-row rules: text, merge, alignment and font of one cell of a row the candidate inserted.
-#include "app/mbcs.h"
-#include "app/texts.h"
+#include "base/mbcs.h"
+#include "base/texts.h"
 #include "scorers/excel/excel_key_checks.h"
 #include "scorers/excel/excel_rules.h"
 #include "scorers/excel/excel_values.h"

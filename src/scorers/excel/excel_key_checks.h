@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 #include "scorers/excel/excel_run.h"
 
 template <class Read>

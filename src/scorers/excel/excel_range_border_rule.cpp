@@ -1,6 +1,6 @@
 // The range border rule: the bottom and right edges of one range have the expected colour, weight and
 // line style.
-#include "app/texts.h"
+#include "base/texts.h"
 #include "scorers/excel/excel_rules.h"
 #include "scorers/excel/excel_run.h"
 #include "scorers/excel/excel_values.h"

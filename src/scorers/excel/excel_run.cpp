@@ -1,7 +1,7 @@
 #include "scorers/excel/excel_run.h"
 
-#include "scoring/check_observer.h"
-#include "scoring/message_file.h"
+#include "base/message_file.h"
+#include "scorers/check_observer.h"
 
 ExcelRun::ExcelRun(const std::string& criteriaPath, IniFile messages, ExcelWorkbook& workbook,
                    ExcelWorksheet& sheet, ExcelRange& cells)

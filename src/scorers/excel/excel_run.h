@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/ini_file.h"
-#include "scorers/excel/excel_session.h"
+#include "base/ini_file.h"
+#include "automation/excel_session.h"
 
 class ExcelRun {
  public:

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "scorers/excel/excel_values.h"
-#include "scoring/split_set.h"
+#include "base/split_set.h"
 
 TableBorderChecks::TableBorderChecks(ExcelRun& run, int start, int end, int colStart, int colEnd)
     : run_(run),

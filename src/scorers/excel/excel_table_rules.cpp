@@ -9,13 +9,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/mbcs.h"
-#include "app/texts.h"
+#include "base/mbcs.h"
+#include "base/texts.h"
 #include "scorers/excel/excel_rules.h"
 #include "scorers/excel/excel_run.h"
 #include "scorers/excel/excel_table_borders.h"
 #include "scorers/excel/excel_values.h"
-#include "scoring/split_set.h"
+#include "base/split_set.h"
 
 namespace {
 

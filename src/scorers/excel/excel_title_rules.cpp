@@ -1,6 +1,6 @@
 // The title rules: merge, text, alignment and font of the table's title cell.
-#include "app/mbcs.h"
-#include "app/texts.h"
+#include "base/mbcs.h"
+#include "base/texts.h"
 #include "scorers/excel/excel_key_checks.h"
 #include "scorers/excel/excel_rules.h"
 #include "scorers/excel/excel_values.h"

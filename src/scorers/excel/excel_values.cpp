@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "app/mbcs.h"
-#include "app/texts.h"
-#include "scorers/excel/excel_session.h"
+#include "base/mbcs.h"
+#include "base/texts.h"
+#include "automation/excel_session.h"
 
 int Truncate(double value) {
   if (std::isnan(value)) return 0;

@@ -2,13 +2,13 @@
 // on, and reports the running score, the question's maximum and the feedback.
 #include <memory>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "platform/files.h"
 #include "scorers/excel/excel_rules.h"
 #include "scorers/excel/excel_run.h"
-#include "scorers/excel/excel_session.h"
-#include "scoring/message_file.h"
-#include "scoring/scorer_entry.h"
+#include "automation/excel_session.h"
+#include "base/message_file.h"
+#include "scorers/scorer_entry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/files.h"
 #include "scorers/word/word_text_reader.h"
-#include "window/split_string.h"
+#include "base/split_string.h"
 
 int ReadDocumentText(const WordStarter& startWord, const std::string& path, std::string& text) {
   if (!PathExists(path)) return -2;

@@ -3,7 +3,7 @@
 // read through Word, any other file taken as its bytes.
 #include <string>
 
-#include "scoring/scorer_entry.h"
+#include "scorers/scorer_entry.h"
 
 // Returns 0 when read, -1 when Word did not start, -2 when the path does not exist (then `text` is left
 // as it was). A plain file replaces `text` with its bytes up to the first zero byte; a Word document's

@@ -2,20 +2,20 @@
 #include <climits>
 #include <string_view>
 
-#include "app/ini_file.h"
-#include "app/mbcs.h"
-#include "app/texts.h"
+#include "base/ini_file.h"
+#include "base/mbcs.h"
+#include "base/texts.h"
 #include "platform/desktop_folder.h"
 #include "platform/file_attributes.h"
 #include "platform/files.h"
 #include "platform/recycle_bin.h"
 #include "platform/shortcut.h"
 #include "scorers/windows/document_text.h"
-#include "scoring/check_observer.h"
-#include "scoring/message_file.h"
-#include "scoring/scorer_entry.h"
-#include "scoring/split_set.h"
-#include "window/split_string.h"
+#include "base/message_file.h"
+#include "base/split_set.h"
+#include "base/split_string.h"
+#include "scorers/check_observer.h"
+#include "scorers/scorer_entry.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <cmath>
 #include <limits>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "platform/files.h"
 #include "scorers/word/word_criteria.h"
 #include "scorers/word/word_paragraph_rules.h"
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 #include "scorers/word/word_table_rules.h"
-#include "scoring/message_file.h"
-#include "scoring/scorer_entry.h"
+#include "base/message_file.h"
+#include "scorers/scorer_entry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 
 namespace {
 

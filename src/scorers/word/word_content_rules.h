@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "scorers/word/word_criteria.h"
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 
 // Occurrences of `token` in `text`, not overlapping, counted up to `limit` at most. An empty token is
 // found at every position, so it always reaches the limit.

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "scoring/check_observer.h"
-#include "scoring/message_file.h"
+#include "base/message_file.h"
+#include "scorers/check_observer.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 
-// Absent integer keys: SCORE_ABSENT (app/ini_file.h) in section table, INT_ABSENT everywhere else.
+// Absent integer keys: SCORE_ABSENT (base/ini_file.h) in section table, INT_ABSENT everywhere else.
 inline constexpr int INT_ABSENT = -1712;
 
 // Score values are numbers written as text, read up to 19 bytes.

@@ -1,6 +1,6 @@
 #include "scorers/word/word_format_rules.h"
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "scorers/word/word_content_rules.h"
 
 namespace {

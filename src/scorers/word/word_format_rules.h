@@ -5,7 +5,7 @@
 
 #include "scorers/word/word_criteria.h"
 #include "scorers/word/word_paragraph_values.h"
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 
 void ApplyParagraphRules(WordRuleRun& run, const std::string& section, const std::string& label,
                          const ParagraphValues& values, WordRange& range);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/texts.h"
-#include "scoring/check_observer.h"
+#include "base/texts.h"
+#include "scorers/check_observer.h"
 #include "scorers/word/word_format_rules.h"
 #include "scorers/word/word_paragraph_values.h"
 

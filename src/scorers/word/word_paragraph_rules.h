@@ -5,7 +5,7 @@
 #include <string>
 
 #include "scorers/word/word_criteria.h"
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 
 // Runs the paragraph rules. The paragraph-count item goes straight to `callerFeedback`, ahead of every
 // item of the run. With a table in the document the walk ends after the first matched paragraph.

@@ -1,6 +1,6 @@
 #include "scorers/word/word_paragraph_values.h"
 
-#include "app/mbcs.h"
+#include "base/mbcs.h"
 #include "scorers/word/word_criteria.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // criteria files write them ("%f", "%06f", "%06x"), integers as Word reports them.
 #include <string>
 
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 
 struct ParagraphValues {
   std::string text;  // the range text without the white space at both ends

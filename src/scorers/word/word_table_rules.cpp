@@ -1,8 +1,8 @@
 #include "scorers/word/word_table_rules.h"
 
-#include "app/mbcs.h"
-#include "app/texts.h"
-#include "scoring/split_set.h"
+#include "base/mbcs.h"
+#include "base/texts.h"
+#include "base/split_set.h"
 
 namespace {
 

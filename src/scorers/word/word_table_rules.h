@@ -6,7 +6,7 @@
 #include <string>
 
 #include "scorers/word/word_criteria.h"
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 
 // A row or column set: each member with its flag, 1 until one of its cells fails.
 using FlagSet = std::map<std::string, int>;

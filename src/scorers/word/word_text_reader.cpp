@@ -1,6 +1,6 @@
 #include "scorers/word/word_text_reader.h"
 
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 
 int ReadWordDocumentText(const WordStarter& startWord, const std::string& path, std::string& text) {
   // The session ends Word when it goes out of scope, also when an AutomationError leaves this function.

@@ -3,6 +3,6 @@
 // (each ending with character 13) to `text`. Returns 0 when read, -1 when Word could not be started.
 #include <string>
 
-#include "scoring/scorer_entry.h"
+#include "scorers/scorer_entry.h"
 
 int ReadWordDocumentText(const WordStarter& startWord, const std::string& path, std::string& text);

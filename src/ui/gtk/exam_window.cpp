@@ -4,7 +4,7 @@
 #include <csignal>
 #include <glib-unix.h>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "platform/codepage.h"
 #include "ui/gtk/drop_guard.h"
 #include "ui/gtk/exam_web_view.h"
@@ -53,7 +53,7 @@ gboolean FitOuterSize(GtkWidget* window, GdkEventConfigure*, gpointer) {
 
 }  // namespace
 
-GtkExamWindow::GtkExamWindow(Nginx& supervisor, const ScorerContext& scorers, WebKitWebView* view)
+GtkExamWindow::GtkExamWindow(ServerSupervisor& supervisor, const ScorerContext& scorers, WebKitWebView* view)
     : dlg_(*this, supervisor, scorers, IniFile()), view_(view) {}
 
 GtkExamWindow::~GtkExamWindow() {
@@ -143,7 +143,7 @@ void GtkExamWindow::Quit() {
 // Key events come to the window first (and a second time when the page does not handle them), so the
 // handler holds no state.
 gboolean GtkExamWindow::OnKey(GtkWidget*, GdkEventKey* event, gpointer) {
-  return !CDemoDlg::KeyPasses(VirtualKey(event->keyval));
+  return !ExamWindowController::KeyPasses(VirtualKey(event->keyval));
 }
 
 gboolean GtkExamWindow::OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {

@@ -1,6 +1,6 @@
 #pragma once
 // The exam window on GTK: a fixed 1000 x 700 window at the screen's top-left corner filled by the web view
-// that shows the exam site. It forwards its events to the platform-neutral controller (CDemoDlg) and
+// that shows the exam site. It forwards its events to the platform-neutral controller (ExamWindowController) and
 // carries out what the controller asks of it.
 #include <gtk/gtk.h>
 #include <memory>
@@ -8,7 +8,7 @@
 #include <vector>
 #include <webkit2/webkit2.h>
 
-#include "window/demo_dlg.h"
+#include "window/exam_window_controller.h"
 
 class SplashWindow;
 class UpdateReadyRelay;
@@ -16,7 +16,7 @@ class UpdateReadyRelay;
 class GtkExamWindow : public ExamView {
  public:
   // `view` is the exam web view (StartExamWebView), which the window takes over.
-  GtkExamWindow(Nginx& supervisor, const ScorerContext& scorers, WebKitWebView* view);
+  GtkExamWindow(ServerSupervisor& supervisor, const ScorerContext& scorers, WebKitWebView* view);
   ~GtkExamWindow() override;
 
   // Shows the window, loads the start page and runs the window's event loop until it ends. The splash is
@@ -46,7 +46,7 @@ class GtkExamWindow : public ExamView {
   void CreateView();
   void Navigate(const std::string& utf8Url);
 
-  CDemoDlg dlg_;
+  ExamWindowController dlg_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   GMainLoop* loop_ = nullptr;

@@ -14,7 +14,7 @@ void GtkAppShell::ShowMessage(const std::string& text) {
   ShowMessageBox(text);
 }
 
-void GtkAppShell::RunExamWindow(Nginx& supervisor, int instanceChannel, UpdateReadyRelay& relay) {
+void GtkAppShell::RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) {
   GtkExamWindow window(supervisor, scorers_, view_);
   window.Run(splash_, instanceChannel, relay);
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/app_shell.h"
-#include "scoring/scorer_entry.h"
+#include "scorers/scorer_entry.h"
 #include "ui/gtk/splash_window.h"
 #include <webkit2/webkit2.h>
 
@@ -16,7 +16,7 @@ class GtkAppShell : public AppShell {
   void ShowSplash() override;
   void DestroySplash() override { splash_.Destroy(); }
   void ShowMessage(const std::string& text) override;
-  void RunExamWindow(Nginx& supervisor, int instanceChannel, UpdateReadyRelay& relay) override;
+  void RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) override;
 
  private:
   ScorerContext scorers_;

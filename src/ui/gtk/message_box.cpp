@@ -1,6 +1,6 @@
 #include "ui/gtk/message_box.h"
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "platform/codepage.h"
 
 namespace {

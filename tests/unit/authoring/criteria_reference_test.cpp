@@ -9,9 +9,9 @@
 
 #include "../scorers/excel/excel_question.h"
 #include "../scorers/word/word_question.h"
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 #include "authoring/criteria_keys.h"
-#include "scoring/scorer_entry.h"
+#include "scorers/scorer_entry.h"
 #include "platform/files.h"
 #include "support/temp_folder.h"
 

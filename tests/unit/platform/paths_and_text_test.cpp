@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "support/temp_folder.h"

@@ -7,7 +7,7 @@
 #include "excel/excel_question.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "scoring/check_observer.h"
+#include "scorers/check_observer.h"
 #include "support/temp_folder.h"
 #include "word/word_question.h"
 

@@ -6,7 +6,7 @@
 #include <future>
 #include <thread>
 
-#include "app/texts.h"
+#include "base/texts.h"
 #include "platform/codepage.h"
 #include "support/temp_folder.h"
 #include "update/replace_updater.h"

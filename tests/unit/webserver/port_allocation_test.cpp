@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 #include "platform/net.h"
 #include "support/temp_folder.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "window/folder_name.h"
+#include "base/folder_name.h"
 
 namespace {
 

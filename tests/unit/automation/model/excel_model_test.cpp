@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/model/excel_model_session.h"
-#include "scorers/excel/excel_session.h"
+#include "automation/excel_session.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "automation/model/excel_model_session.h"
+#include "scorers/scorer_entry.h"
 #include "support/temp_folder.h"
 
 struct ExcelOutcome {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "excel_question.h"
-#include "scorers/excel/excel_session.h"
+#include "automation/excel_session.h"
 
 namespace {
 

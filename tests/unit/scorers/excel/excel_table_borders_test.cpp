@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "excel_question.h"
-#include "scorers/excel/excel_session.h"
+#include "automation/excel_session.h"
 
 namespace {
 

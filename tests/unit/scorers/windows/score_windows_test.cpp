@@ -5,7 +5,7 @@
 
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "scoring/scorer_entry.h"
+#include "scorers/scorer_entry.h"
 #include "support/temp_home.h"
 
 namespace fs = std::filesystem;

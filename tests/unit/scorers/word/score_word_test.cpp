@@ -2,7 +2,7 @@
 
 #include "automation/automation_error.h"
 #include "scorers/word/word_criteria.h"
-#include "scoring/scorer_entry.h"
+#include "scorers/scorer_entry.h"
 #include "word_question.h"
 
 namespace {

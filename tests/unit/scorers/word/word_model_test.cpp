@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scorers/word/word_session.h"
+#include "automation/word_session.h"
 
 namespace {
 

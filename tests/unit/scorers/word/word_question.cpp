@@ -1,7 +1,7 @@
 #include "word_question.h"
 
 #include "platform/codepage.h"
-#include "scoring/scorer_entry.h"
+#include "scorers/scorer_entry.h"
 
 std::string G(const std::string& utf8) { return Utf8ToAnsi(utf8); }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/model/word_model.h"
+#include "scorers/scorer_entry.h"
 #include "support/temp_folder.h"
 
 // A UTF-8 text in the ANSI code page.
