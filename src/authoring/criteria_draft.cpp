@@ -118,7 +118,7 @@ void DraftParagraphs(Draft& draft, WordSelection& selection, bool hasTable) {
     openings.push_back(opening);
     if (opening.empty()) continue;
     ReadParagraphValues(*paragraph, *range, values);
-    DraftParagraph(draft, "p" + std::to_string(openings.size()), values, *range);
+    DraftParagraph(draft, std::string("p").append(std::to_string(openings.size())), values, *range);
     if (hasTable) break;
   }
   // A paragraph whose opening cannot be written still counts towards num; it just matches nothing.
@@ -126,7 +126,7 @@ void DraftParagraphs(Draft& draft, WordSelection& selection, bool hasTable) {
   draft.Key("title", "0");
   draft.Key("num", std::to_string(openings.size()));
   for (size_t n = 0; n < openings.size(); ++n)
-    if (!openings[n].empty()) draft.Key("p" + std::to_string(n + 1), openings[n]);
+    if (!openings[n].empty()) draft.Key(std::string("p").append(std::to_string(n + 1)), openings[n]);
   draft.Points("score_num");
 }
 

@@ -344,7 +344,7 @@ class Lint {
     std::set<std::string> matched;
     int openings = 0;
     for (int n = 1; n <= std::min(num, 1000); ++n) {
-      std::string section = "p" + std::to_string(n);
+      std::string section = std::string("p").append(std::to_string(n));
       if (criteria_.Text("paragraph", section).empty()) {
         if (criteria_.Find(section)) AddAt(section, "", "section is never checked: [paragraph] " + section + " gives no opening text");
         continue;

@@ -70,8 +70,9 @@ std::optional<ScoreCommand> ParseScoreCommand(const std::vector<std::string>& ar
       const std::string* type = value();
       if (!type || !IsType(*type) || !command.type.empty()) return std::nullopt;
       command.type = *type;
-    } else if (argument == "-j" || argument == "--jobs") {
-      const std::string* count = value();
+    } else if (argument == "-j" || argument == "--jobs" || (argument.starts_with("-j") && argument.size() > 2)) {
+      std::string attached = argument.size() > 2 && argument[1] == 'j' ? argument.substr(2) : "";
+      const std::string* count = attached.empty() ? value() : &attached;
       if (!count || jobsGiven) return std::nullopt;
       auto [end, error] = std::from_chars(count->data(), count->data() + count->size(), command.jobs);
       if (error != std::errc() || end != count->data() + count->size() || command.jobs < 1 || command.jobs > 64)
