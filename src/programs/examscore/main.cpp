@@ -8,6 +8,7 @@
 #include "draft_command.h"
 #include "lint_command.h"
 #include "paths.h"
+#include "platform/broken_pipe.h"
 #include "platform/terminal.h"
 #include "score_report.h"
 
@@ -54,6 +55,8 @@ int RunScoring(const ScoreCommand& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // An office that crashes under a batch must cost only its own document.
+  IgnoreBrokenPipes();
   auto command = ParseScoreCommand(std::vector<std::string>(argv + 1, argv + argc));
   if (!command) {
     std::cerr << USAGE_TEXT << "Try 'examscore --help' for more information.\n";
