@@ -643,6 +643,11 @@ std::vector<LintFinding> LintCriteria(const std::string& type, const std::string
                                       const std::string& webRoot) {
   std::string bytes;
   if (!ReadFileBytes(criteriaPath, bytes)) return {{0, "", "", "cannot be read"}};
+  return LintCriteriaBytes(type, bytes, webRoot);
+}
+
+std::vector<LintFinding> LintCriteriaBytes(const std::string& type, const std::string& bytes,
+                                           const std::string& webRoot) {
   std::vector<LintFinding> findings = EncodingFindings(bytes);
   Criteria criteria(IniEntries(bytes));
   std::vector<LintFinding> rules = Lint(type, criteria, webRoot).Run();

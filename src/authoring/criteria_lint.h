@@ -17,6 +17,10 @@ struct LintFinding {
 std::vector<LintFinding> LintCriteria(const std::string& type, const std::string& criteriaPath,
                                       const std::string& webRoot);
 
+// The same for a criteria file's bytes.
+std::vector<LintFinding> LintCriteriaBytes(const std::string& type, const std::string& bytes,
+                                           const std::string& webRoot);
+
 // "file:line: [section] key: text" (parts that are empty left out).
 std::string FindingLine(const std::string& file, const LintFinding& finding);
 
