@@ -13,8 +13,10 @@ namespace {
 
 // The files parsed under the outermost IniReadCache of this thread.
 thread_local ParsedIniFiles* parsedFiles = nullptr;
+thread_local IniReadObserver readObserver;
 
 std::optional<std::string> Lookup(const std::string& path, std::string_view section, std::string_view key) {
+  if (readObserver) readObserver(section, key);
   std::string content;
   if (!parsedFiles) {
     if (!ReadFileBytes(path, content)) return std::nullopt;
@@ -102,3 +104,5 @@ int ReadIniInt(const std::string& path, std::string_view section, std::string_vi
   if (value && !IniParseInt(*value, number)) number = defaultValue;
   return number;
 }
+
+void SetIniReadObserver(IniReadObserver observer) { readObserver = std::move(observer); }

@@ -2,6 +2,7 @@
 // Accessor on one INI file: the configuration file global.ini or a question's criteria file. Every read
 // goes to the file, so several accessors on the same file always agree.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -76,3 +77,8 @@ inline int CappedCount(int count) { return count < MAX_CRITERIA_COUNT ? count : 
 std::string ReadIniString(const std::string& path, std::string_view section, std::string_view key,
                           std::string_view defaultValue, size_t size);
 int ReadIniInt(const std::string& path, std::string_view section, std::string_view key, int defaultValue);
+
+// While set, sees every key read on this thread through the reads above (and so through IniFile); the
+// key reference test uses it to collect the criteria keys the scorers read. An empty function stops it.
+using IniReadObserver = std::function<void(std::string_view section, std::string_view key)>;
+void SetIniReadObserver(IniReadObserver observer);

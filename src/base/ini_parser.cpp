@@ -214,6 +214,25 @@ std::optional<std::string> IniFindValue(std::string_view content, std::string_vi
   return IniIndex(content).Find(section, key);
 }
 
+std::vector<IniEntry> IniEntries(std::string_view content) {
+  std::string text = DecodeContent(content);
+  std::vector<IniEntry> entries;
+  std::string section;
+  int number = 0;
+  for (const Line& line : SplitLines(text, 0)) {
+    ++number;
+    ParsedLine parsed = ParseLine(text, line);
+    if (parsed.kind == LineKind::Section) {
+      section = parsed.name;
+      entries.push_back({section, "", "", number});
+    } else if (parsed.kind == LineKind::Key) {
+      std::string_view value(text.data() + parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
+      entries.push_back({section, std::string(parsed.name), std::string(Unquote(value)), number});
+    }
+  }
+  return entries;
+}
+
 bool IniParseInt(std::string_view value, int& out) {
   if (value.empty()) return false;
   std::string_view text = Trim(value);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 // The value of `key` in `section`, or nothing when there is no such key.
 std::optional<std::string> IniFindValue(std::string_view content, std::string_view section,
@@ -26,6 +27,16 @@ class IniIndex {
   // By section and key name, folded for comparison; only the first section and key of a name count.
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
 };
+
+// Every section header and key line of the text in file order, with 1-based line numbers (a section
+// entry has an empty key). Values as IniFindValue returns them; names as written.
+struct IniEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+  int line = 0;
+};
+std::vector<IniEntry> IniEntries(std::string_view content);
 
 // Reads an integer the way the system reads INI integers: blanks skipped, an optional minus sign, then the
 // leading decimal digits (none reads 0, blanks alone included; the value wraps around as a 32-bit number).

@@ -63,12 +63,25 @@ TEST_F(ExamscoreCommand, ScoresTheSampleBanksWindowsQuestion) {
 }
 
 TEST_F(ExamscoreCommand, RefusesWrongArgumentsWithTheUsageText) {
-  for (const char* arguments : {"", "windows", "windows a b", "word a.doc", "excel a b c", "paint a",
+  for (const char* arguments : {"", "windows", "windows a b", "word a.doc", "excel a", "paint a", "draft paint a", "lint", "-j 0 word a b",
                                 "windows a --webroot", "windows a --verbose", "--json"}) {
     ProgramRun run = Examscore(home_.Native(), arguments);
     EXPECT_EQ(run.status, 2) << arguments;
     EXPECT_EQ(run.out.rfind("usage: examscore", 0), 0u) << arguments;
   }
+}
+
+TEST_F(ExamscoreCommand, HelpAndVersionGoToStandardOutput) {
+  ProgramRun run = RunCommand(EXAMHOST_BINARY_DIR "/src/programs/examscore/examscore --help 2>/dev/null");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("usage: examscore", 0), 0u);
+  EXPECT_NE(run.out.find("Exit status:"), std::string::npos);
+  run = RunCommand(EXAMHOST_BINARY_DIR "/src/programs/examscore/examscore lint x.ini --version 2>/dev/null");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out.rfind("examscore ", 0), 0u);
+  run = RunCommand(EXAMHOST_BINARY_DIR "/src/programs/examscore/examscore --bogus 2>/dev/null");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(OfficeHandIn, SampleExamsWordAndExcelQuestionsAreScoredAndReported) {
             "101|1|14|1|word|");
   EXPECT_EQ(reports[1].rid + "|" + reports[1].bid + "|" + reports[1].score + "|" + reports[1].rs + "|" +
                 reports[1].type + "|" + reports[1].msg,
-            "102|2|15|2|excel|" + AnsiText("表格内容边框线型不正确<br>边框线型不正确<br>图表图例设置不正确<br>"));
+            "102|2|15|2|excel|" + AnsiText("边框线型不正确<br>图表图例设置不正确<br>"));
 }
 
 }  // namespace

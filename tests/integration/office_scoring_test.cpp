@@ -48,7 +48,7 @@ TEST(OfficeScoring, SampleBankAnswersScoreAsTheAuthorMeant) {
       {"excel", kAnswers + "excel-right.xls", kExcelCriteria,
        R"({"type": "excel", "result": 0, "maximum": 17, "achieved": 17, "rs": "1", "msg": ""})"},
       {"excel", kAnswers + "excel-partly.xls", kExcelCriteria,
-       R"({"type": "excel", "result": 0, "maximum": 17, "achieved": 15, "rs": "2", "msg": "表格内容边框线型不正确<br>)"
+       R"({"type": "excel", "result": 0, "maximum": 17, "achieved": 15, "rs": "2", "msg": ")"
        R"(边框线型不正确<br>图表图例设置不正确<br>"})"},
       {"excel", kAnswers + "excel-wrong.xls", kExcelCriteria,
        R"({"type": "excel", "result": 0, "maximum": 17, "achieved": 7, "rs": "2", "msg": "标题行没有合并单元格<br>)"
@@ -85,11 +85,12 @@ TEST(OfficeScoring, BadDocumentsAreReportedAndLeaveNoOffice) {
                            R"("msg": "该题评分出错，未能完成评分<br>", "error": ")" + c.error;
     EXPECT_NE(run.out.find(expected), std::string::npos) << run.out;
   }
+  // A folder stands for the files in it; an empty one leaves nothing to score.
   std::filesystem::create_directory(files.Native() + "/folder.doc");
   TempFolder temp;
   ProgramRun run = ScoreWithOffice(temp, "word " + files.Native() + "/folder.doc " + kWordCriteria);
-  EXPECT_EQ(run.status, 3);
-  EXPECT_NE(run.out.find("\"error\": \"cannot read the document "), std::string::npos) << run.out;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "examscore: no document to score\n");
 
   // A zero-byte .doc opens as an empty document, as Word opens it.
   run = ScoreWithOffice(temp, "word " + files.Write("empty.doc", "") + " " + kWordCriteria);

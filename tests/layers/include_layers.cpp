@@ -27,7 +27,7 @@ const std::vector<Layer> LAYERS = {
     {"automation", 2},
     {"automation/model", 3}, {"automation/uno", 3}, {"automation/none", 3}, {"automation/com", 3},
     {"scorers", 3}, {"webserver", 3}, {"update", 3},
-    {"scoring", 4},
+    {"scoring", 4}, {"authoring", 4},
     {"window", 5},
     {"app", 6},
     {"ui", 7},

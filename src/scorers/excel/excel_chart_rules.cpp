@@ -31,25 +31,45 @@ SeriesResult CompareSeries(ExcelRun& run, ExcelChart& chart, int seriesNum) {
 
 void ScoreChart(ExcelRun& run) {
   const std::string label = AnsiText(EXCEL_CHART_LABEL);
+  ExcelRun::Mark before = run.Before();
   auto chart = run.workbook.ActiveChart();
-  if (!chart) return run.AddItem(run.Message("chart"));
-  if (chart->Type() != run.Int("chart", "type", -1099999)) return run.AddItem(label, "type");
+  if (!chart) {
+    run.AddItem(run.Message("chart"));
+    return run.Explain(before, {"[items] chart", "no chart", "a chart"}, false);
+  }
+  int type = run.Int("chart", "type", -1099999);
+  if (chart->Type() != type) {
+    run.AddItem(label, "type");
+    return run.Explain(before, {"[chart] type", std::to_string(chart->Type()), std::to_string(type)}, false);
+  }
   int seriesNum = CappedCount(run.Int("chart", "series_num"));
   if (seriesNum <= 0) return;
 
   SeriesResult series = CompareSeries(run, *chart, seriesNum);
-  if (!series.namesHeld) return run.AddItem(run.Message("chart"));
+  before = run.Before();
+  if (!series.namesHeld) {
+    run.AddItem(run.Message("chart"));
+    return run.Explain(before, {"[chart] series_<n>", "different names", "the names of the criteria"}, false);
+  }
   // Matching series names earn one fixed point; the criteria have no key for it.
   run.AddPoints(1);
-  run.Check(series.labelsSeen == run.Int("chart", "data_label", 1), "chart_data_label", label, "data_label", 1);
-  run.Check(series.formulasHeld, "chart_content", label, "content", 1);
+  run.Explain(before, {"[chart] series_<n>", "the names of the criteria", "the names of the criteria"}, true);
+  int dataLabel = run.Int("chart", "data_label", 1);
+  run.Check(series.labelsSeen == dataLabel, "chart_data_label", label, "data_label", 1,
+            {"[chart] data_label", std::to_string(series.labelsSeen), std::to_string(dataLabel)});
+  run.Check(series.formulasHeld, "chart_content", label, "content", 1,
+            {"[chart] series_formula_<n>", series.formulasHeld ? "the formulas of the criteria" : "different formulas",
+             "the formulas of the criteria"});
   if (int hasLegend = run.Int("chart", "has_legend"); hasLegend != 0) {
-    run.Check(chart->HasLegend() == hasLegend, "chart_has_legend", label, "legend", 1);
+    run.Check(chart->HasLegend() == hasLegend, "chart_has_legend", label, "legend", 1,
+              {"[chart] has_legend", std::to_string(chart->HasLegend()), std::to_string(hasLegend)});
   }
   if (int dataTable = run.Int("chart", "data_table", 1); dataTable != 0) {
-    run.Check(chart->HasDataTable() == dataTable, "chart_data_table", label, "data_table", 1);
+    run.Check(chart->HasDataTable() == dataTable, "chart_data_table", label, "data_table", 1,
+              {"[chart] data_table", std::to_string(chart->HasDataTable()), std::to_string(dataTable)});
   }
   if (chart->HasTitle()) {
-    run.Check(chart->ChartTitle()->Caption() == run.Text("chart", "title"), "chart_title", label, "title", 1);
+    std::string caption = chart->ChartTitle()->Caption(), expected = run.Text("chart", "title");
+    run.Check(caption == expected, "chart_title", label, "title", 1, {"[chart] title", caption, expected});
   }
 }

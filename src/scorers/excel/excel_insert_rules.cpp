@@ -28,10 +28,11 @@ void ScoreInsertedRow(ExcelRun& run) {
   if (!TextKeyCheck(run, "insert", "content", label, [&] { return CellText(*cell); })) return;
   if (run.Int("insert", "merge") == -1) {
     int mergeNum = CappedCount(run.Int("insert", "merge_num"));
-    allHeld &= run.Check(InsertMergeCount(run, *cell, row, column, mergeNum) == mergeNum, "insert_merge", label,
-                         "cell_merge");
+    int count = InsertMergeCount(run, *cell, row, column, mergeNum);
+    allHeld &= run.Check(count == mergeNum, "insert_merge", label, "cell_merge", 0,
+                         {"[insert] merge_num (merged cells)", std::to_string(count), std::to_string(mergeNum)});
   } else {
-    run.AddPoints("insert_merge");
+    run.Award(true, "insert_merge");
   }
   allHeld &= IntKeyCheck(run, "insert", "align", label, [&] { return cell->HorizontalAlignment(); });
   auto font = cell->Font();
@@ -40,5 +41,5 @@ void ScoreInsertedRow(ExcelRun& run) {
   allHeld &= TextKeyCheck(run, "insert", "color", label, [&] { return ColorText(font->Color()); });
   allHeld &= IntKeyCheck(run, "insert", "italic", label, [&] { return font->Italic(); });
   allHeld &= IntKeyCheck(run, "insert", "bold", label, [&] { return font->Bold(); });
-  if (allHeld) run.AddPoints("insert", 1);
+  run.Award(allHeld, "insert", 1);
 }

@@ -13,7 +13,9 @@ bool IntKeyCheck(ExcelRun& run, std::string_view section, std::string_view key, 
                  Read actual) {
   int expected = run.Int(section, key);
   if (expected == SCORE_ABSENT) return true;
-  return run.Check(actual() == expected, std::string(section) + "_" + std::string(key), label, key);
+  int value = actual();
+  return run.Check(value == expected, std::string(section) + "_" + std::string(key), label, key, 0,
+                   {"[" + std::string(section) + "] " + std::string(key), std::to_string(value), std::to_string(expected)});
 }
 
 // The expected text is compared with its blanks at both ends removed.
@@ -22,5 +24,7 @@ bool TextKeyCheck(ExcelRun& run, std::string_view section, std::string_view key,
                   Read actual) {
   std::string expected(TrimBlanks(run.Text(section, key)));
   if (expected.empty()) return true;
-  return run.Check(actual() == expected, std::string(section) + "_" + std::string(key), label, key);
+  std::string value = actual();
+  return run.Check(value == expected, std::string(section) + "_" + std::string(key), label, key, 0,
+                   {"[" + std::string(section) + "] " + std::string(key), value, expected});
 }

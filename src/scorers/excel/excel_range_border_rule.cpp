@@ -21,6 +21,7 @@ void ScoreRangeBorder(ExcelRun& run) {
     run.AddItem(label, messageKey);
   };
 
+  ExcelRun::Mark before = run.Before();
   auto borders = run.sheet.Range(run.Text("border", "start"), run.Text("border", "end"))->Borders();
   for (int edge : {EXCEL_EDGE_BOTTOM, EXCEL_EDGE_RIGHT}) {
     auto border = borders->Item(edge);
@@ -29,4 +30,6 @@ void ScoreRangeBorder(ExcelRun& run) {
     if (styleOn && border->LineStyle() != lineStyle) fail(styleOn, "line_style");
   }
   if (allHeld) run.AddPoints("border", 1);
+  run.Explain(before, {"[border] bottom and right edges", allHeld ? "as expected" : "different",
+                       color + " / " + std::to_string(width) + " / " + std::to_string(lineStyle)}, allHeld);
 }

@@ -1,6 +1,7 @@
 #include "scorers/excel/excel_run.h"
 
 #include "base/message_file.h"
+#include "scorers/check_observer.h"
 
 ExcelRun::ExcelRun(const std::string& criteriaPath, IniFile messages, ExcelWorkbook& workbook,
                    ExcelWorksheet& sheet, ExcelRange& cells)
@@ -33,11 +34,25 @@ void ExcelRun::AddItem(std::string_view label, std::string_view messageKey) {
 }
 
 bool ExcelRun::Check(bool held, std::string_view pointsKey, std::string_view label, std::string_view messageKey,
-                     int absentPoints) {
+                     int absentPoints, const Compared& compared) {
+  Mark before = Before();
   if (held) {
     AddPoints(pointsKey, absentPoints);
   } else {
     AddItem(label, messageKey);
   }
+  Explain(before, compared.rule.empty() ? Compared{"[score] " + std::string(pointsKey), "", ""} : compared, held);
   return held;
+}
+
+void ExcelRun::Award(bool held, std::string_view pointsKey, int absentPoints) {
+  Mark before = Before();
+  if (held) AddPoints(pointsKey, absentPoints);
+  Explain(before, {"[score] " + std::string(pointsKey), held ? "held" : "failed", "held"}, held);
+}
+
+void ExcelRun::Explain(const Mark& before, const Compared& compared, bool held) const {
+  if (!CheckObserverSet()) return;
+  ReportCheck({compared.rule, compared.actual, compared.expected, held,
+               static_cast<double>(static_cast<long long>(score_) - before.score), feedback_.substr(before.feedback)});
 }

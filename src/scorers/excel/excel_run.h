@@ -29,9 +29,27 @@ class ExcelRun {
   // Appends label + the message text of `messageKey` + "<br>".
   void AddItem(std::string_view label, std::string_view messageKey);
 
+  // What a check compared, for --explain: the rule's name, the value read and the value expected.
+  struct Compared {
+    std::string rule;
+    std::string actual;
+    std::string expected;
+  };
+
   // One check: when it held adds its points, else appends its item. Returns `held`.
   bool Check(bool held, std::string_view pointsKey, std::string_view label, std::string_view messageKey,
-             int absentPoints = 0);
+             int absentPoints = 0, const Compared& compared = {});
+  // Adds [score] `pointsKey` when `held`; no item either way.
+  void Award(bool held, std::string_view pointsKey, int absentPoints = 0);
+
+  // For --explain: Before() marks the score and feedback before a check, Explain() reports the check with
+  // the points and the items it gave since then.
+  struct Mark {
+    int score;
+    size_t feedback;
+  };
+  Mark Before() const { return {score_, feedback_.size()}; }
+  void Explain(const Mark& before, const Compared& compared, bool held) const;
 
   int Score() const { return score_; }
   const std::string& Feedback() const { return feedback_; }

@@ -75,11 +75,9 @@ void TableBorderChecks::CheckWidth(int column, ExcelRange& cell) {
   run_.AddItem(ColumnLetter(column) + AnsiText(EXCEL_COLUMN_AFTER), "width");
 }
 
-void TableBorderChecks::AddShadingPoints() {
-  if (!shadingFailed_) run_.AddPoints("content_exception_row");
-}
+void TableBorderChecks::AddShadingPoints() { run_.Award(!shadingFailed_, "content_exception_row"); }
 
 void TableBorderChecks::AddBorderAndWidthPoints() {
-  if (lineHeld_ && colourHeld_ && weightHeld_) run_.AddPoints("content_border");
-  if (failedColumns_.empty()) run_.AddPoints("content_width");
+  run_.Award(lineHeld_ && colourHeld_ && weightHeld_, "content_border");
+  run_.Award(failedColumns_.empty(), "content_width");
 }

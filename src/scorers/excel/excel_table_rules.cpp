@@ -69,6 +69,7 @@ class TableWalk {
 
   void Walk() {
     for (int row = start_; row <= end_; ++row) {
+      ExcelRun::Mark before = run_.Before();
       borders_.CheckRow(row);
       RowState state;
       for (int column = colStart_; column <= colEnd_; ++column) {
@@ -76,6 +77,9 @@ class TableWalk {
         CheckCell(row, column, state);
       }
       AddRowFeedback(row, state);
+      // Points come at the end of the table; a row reports the items it gave.
+      bool clean = run_.Before().feedback == before.feedback;
+      run_.Explain(before, {"[content] row " + std::to_string(row), clean ? "no item" : "items", "no item"}, clean);
     }
     AddPoints();
   }
@@ -142,18 +146,13 @@ class TableWalk {
   }
 
   void AddPoints() {
-    if (deleteColumn_ > 0 && !deletedRowFound_) run_.AddPoints("content_delete");
-    if (!exceptionFailed_) run_.AddPoints("content_exception");
+    if (deleteColumn_ > 0) run_.Award(!deletedRowFound_, "content_delete");
+    run_.Award(!exceptionFailed_, "content_exception");
     borders_.AddShadingPoints();
-    if (formatHeld_) {
-      run_.AddPoints("content_format");
-      if (!exceptionFailed_) run_.AddPoints("content_format_exception");
-    }
-    if (textHeld_) {
-      run_.AddPoints("content_content");
-    } else {
-      run_.AddItem(AnsiText(EXCEL_TABLE_LABEL), "content");
-    }
+    run_.Award(formatHeld_, "content_format");
+    if (formatHeld_) run_.Award(!exceptionFailed_, "content_format_exception");
+    run_.Check(textHeld_, "content_content", AnsiText(EXCEL_TABLE_LABEL), "content", 0,
+               {"[content] <cell>", textHeld_ ? "every cell's text" : "a different text", "every cell's text"});
     borders_.AddBorderAndWidthPoints();
   }
 

@@ -27,12 +27,13 @@ void ScoreTitle(ExcelRun& run) {
 
   if (run.Int("title", "merge") == -1) {
     int mergeNum = CappedCount(run.Int("title", "merge_num"));
-    allHeld &= run.Check(TitleMergeCount(run, *title, row, column, mergeNum) == mergeNum, "title_merge", rowLabel,
-                         "cell_merge");
+    int count = TitleMergeCount(run, *title, row, column, mergeNum);
+    allHeld &= run.Check(count == mergeNum, "title_merge", rowLabel, "cell_merge", 0,
+                         {"[title] merge_num (merged cells)", std::to_string(count), std::to_string(mergeNum)});
   }
   // The title text is always compared, so an absent key expects an empty (or blank) title cell.
-  allHeld &= run.Check(CellText(*title) == TrimBlanks(run.Text("title", "content")), "title_content", rowLabel,
-                       "title");
+  std::string text = CellText(*title), expected(TrimBlanks(run.Text("title", "content")));
+  allHeld &= run.Check(text == expected, "title_content", rowLabel, "title", 0, {"[title] content", text, expected});
   allHeld &= IntKeyCheck(run, "title", "align", label, [&] { return title->HorizontalAlignment(); });
   allHeld &= IntKeyCheck(run, "title", "v_align", label, [&] { return title->VerticalAlignment(); });
   auto font = title->Font();
@@ -42,5 +43,5 @@ void ScoreTitle(ExcelRun& run) {
   allHeld &= IntKeyCheck(run, "title", "bold", label, [&] { return font->Bold(); });
   allHeld &= IntKeyCheck(run, "title", "italic", label, [&] { return font->Italic(); });
   allHeld &= IntKeyCheck(run, "title", "underline", label, [&] { return font->Underline(); });
-  if (allHeld) run.AddPoints("title");
+  run.Award(allHeld, "title");
 }

@@ -30,8 +30,14 @@ ExcelResult ScoreWorkbook(ExcelSession& excel, const std::string& webRoot, const
   auto cells = sheet->Cells();
   ExcelRun run(criteriaPath, std::move(messages), *workbook, *sheet, *cells);
 
-  if (usedRows == run.Int("gloal", "row")) run.AddPoints("gloal_row");
-  if (usedColumns == run.Int("gloal", "col")) run.AddPoints("gloal_col");
+  for (auto [key, used] : {std::pair{"row", usedRows}, std::pair{"col", usedColumns}}) {
+    int expected = run.Int("gloal", key);
+    ExcelRun::Mark before = run.Before();
+    if (used == expected) run.AddPoints(std::string("gloal_") + key);
+    if (expected != SCORE_ABSENT) {
+      run.Explain(before, {std::string("[gloal] ") + key, std::to_string(used), std::to_string(expected)}, used == expected);
+    }
+  }
   // Only the value 1 switches a family on.
   if (run.Int("items", "title") == 1) ScoreTitle(run);
   if (run.Int("items", "insert") == 1) ScoreInsertedRow(run);

@@ -12,9 +12,10 @@
 #include "platform/shortcut.h"
 #include "scorers/windows/document_text.h"
 #include "base/message_file.h"
-#include "scorers/scorer_entry.h"
 #include "base/split_set.h"
 #include "base/split_string.h"
+#include "scorers/check_observer.h"
+#include "scorers/scorer_entry.h"
 
 namespace {
 
@@ -90,6 +91,18 @@ class WindowsScoring {
   }
   std::string Message(std::string_view key) const { return MessageText(messages_, key); }
 
+  // For --explain: Before() marks the total and feedback before a check, Explain() reports the check.
+  struct Mark {
+    long long total;
+    size_t feedback;
+  };
+  Mark Before() const { return {total_, feedback_.size()}; }
+  void Explain(const Mark& before, const std::string& rule, const std::string& actual, const std::string& expected,
+               bool held) const {
+    if (CheckObserverSet())
+      ReportCheck({rule, actual, expected, held, static_cast<double>(total_ - before.total), feedback_.substr(before.feedback)});
+  }
+
   const ScorerContext& context_;
   IniFile criteria_;
   IniFile messages_;
@@ -100,6 +113,7 @@ class WindowsScoring {
 void WindowsScoring::IfExist() {
   for (int i = 1, n = Count("if_exist", "num"); i <= n; ++i) {
     std::string index = std::to_string(i);
+    Mark before = Before();
     bool allFound = true;
     for (const std::string& listed : SplitString(String("if_exist", "item_" + index, kPathListBuffer), ',')) {
       std::string path = WithDesktop(listed);
@@ -108,6 +122,8 @@ void WindowsScoring::IfExist() {
       feedback_ += Item(path, Message("exist"));
     }
     if (allFound) total_ += Points("if_exist_item_" + index);
+    Explain(before, "[if_exist] item_" + index, allFound ? "every path found" : "a path missing", "every path found",
+            allFound);
   }
 }
 
@@ -118,12 +134,16 @@ void WindowsScoring::Move() {
     std::string index = std::to_string(i);
     std::string source = WithDesktop(String("move", "src_" + index, kPathBuffer));
     std::string target = WithDesktop(String("move", "target_" + index, kPathBuffer));
-    if (!PathExists(source) && PathExists(target)) {
+    Mark before = Before();
+    bool moved = !PathExists(source) && PathExists(target);
+    if (moved) {
       total_ += Points("move_src_" + index);
     } else {
       allMoved = false;
       feedback_ += Item(AnsiText(WINDOWS_NOT_DETECTED), source, AnsiText(WINDOWS_MOVE_OPERATION));
     }
+    Explain(before, "[move] src_" + index, std::string(PathExists(source) ? "source there" : "source gone") +
+            (PathExists(target) ? ", target there" : ", target missing"), "source gone, target there", moved);
   }
   if (n > 0 && allMoved) AddBonus("move");
 }
@@ -138,6 +158,7 @@ void WindowsScoring::Shortcut() {
     bool onDesktop = HasDesktopPrefix(listed);
     std::string link = WithDesktop(listed);
     std::string target;
+    Mark before = Before();
     if (!PathExists(link)) {
       allFound = false;
       feedback_ += Item(AnsiText(onDesktop ? WINDOWS_NOT_ON_DESKTOP : WINDOWS_NOT_DETECTED), expected,
@@ -151,6 +172,7 @@ void WindowsScoring::Shortcut() {
       allFound = false;
       feedback_ += Item(AnsiText(WINDOWS_NOT_DETECTED), expected, AnsiText(WINDOWS_SHORTCUT));
     }
+    Explain(before, "[shortcut] target_" + index, PathExists(link) ? target : "no shortcut", expected, target == expected);
   }
   if (n > 0 && allFound) AddBonus("shortcut");
 }
@@ -159,13 +181,17 @@ void WindowsScoring::Delete() {
   for (int i = 1, n = Count("delete", "num"); i <= n; ++i) {
     std::string index = std::to_string(i);
     std::string name = String("delete", "item_" + index, kPathBuffer);
-    if (IsInRecycleBin(name)) {
+    Mark before = Before();
+    bool deleted = IsInRecycleBin(name);
+    if (deleted) {
       total_ += Points("delete_item_" + index);
     } else {
       // The last four bytes are meant to be an extension such as ".txt".
       std::string shown = name.size() < 4 ? std::string() : name.substr(0, name.size() - 4);
       feedback_ += Item(AnsiText(WINDOWS_NOT_DETECTED), shown, AnsiText(WINDOWS_DELETE_OPERATION));
     }
+    Explain(before, "[delete] item_" + index, deleted ? "in the Recycle Bin" : "not in the Recycle Bin",
+            "in the Recycle Bin", deleted);
   }
 }
 
@@ -177,14 +203,19 @@ void WindowsScoring::Attr() {
     for (const Attribute& known : kAttributes)
       if (known.name == name) attribute = &known;
     for (const std::string& path : SplitString(String("attr", name, kPathListBuffer), ',')) {
-      if (!PathExists(path)) {
+      Mark before = Before();
+      bool exists = PathExists(path);
+      bool carries = exists && attribute && (GetFileAttributeBits(path) & attribute->bit);
+      if (!exists) {
         allCarry = false;
-      } else if (attribute && (GetFileAttributeBits(path) & attribute->bit)) {
+      } else if (carries) {
         total_ += points;
       } else if (attribute) {
         allCarry = false;
         feedback_ += Item(path, Message(name));
       }
+      Explain(before, "[attr] " + name + " " + path, !exists ? "missing" : carries ? name : "not " + name, name,
+              carries);
     }
   }
   if (allCarry) AddBonus("attr");
@@ -199,7 +230,9 @@ void WindowsScoring::Content() {
     int points = Points("content_fn" + index);
     std::string text;
     ReadDocumentText(context_.startWord, path, text);
-    if (TrimBlanks(expected) == TrimBlanks(text)) {
+    Mark before = Before();
+    bool same = TrimBlanks(expected) == TrimBlanks(text);
+    if (same) {
       total_ += points;
     } else if (points == 0) {
       // A copy check: the file should have been copied unchanged.
@@ -208,6 +241,7 @@ void WindowsScoring::Content() {
     } else {
       feedback_ += Item(path, Message("content"));
     }
+    Explain(before, "[content] fn" + index, std::string(TrimBlanks(text)), std::string(TrimBlanks(expected)), same);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/message_file.h"
+#include "scorers/check_observer.h"
 
 namespace {
 
@@ -41,4 +42,9 @@ void WordRuleRun::AddItem(const std::string& label, std::string_view messageKey)
   feedback += label;
   feedback += MessageText(messages, messageKey);
   feedback += ITEM_END;
+}
+
+void WordRuleRun::Explain(const Mark& before, const std::string& rule, const std::string& actual,
+                          const std::string& expected, bool held) const {
+  if (CheckObserverSet()) ReportCheck({rule, actual, expected, held, score - before.score, feedback.substr(before.feedback)});
 }

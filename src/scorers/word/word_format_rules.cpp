@@ -17,26 +17,37 @@ struct Rule {
             const std::string& prefix = "") const {
     std::string expected = run.Read(section, key);
     if (expected.empty()) return;
-    Judge(expected == value, message, score, prefix);
+    Judge(expected == value, message, score, {key, value, expected}, prefix);
   }
   // An integer key applies when it is present.
   void Integer(const char* key, int value, const char* message, const char* score) const {
     int expected = run.ReadInt(section, key);
-    if (expected != INT_ABSENT) Judge(expected == value, message, score);
+    if (expected != INT_ABSENT) Judge(expected == value, message, score, {key, std::to_string(value), std::to_string(expected)});
   }
   // Space after and space before pass together; space before alone has no rule.
   void Spaces(const ParagraphValues& values) const {
     std::string after = run.Read(section, "spaceafter");
     if (after.empty()) return;
-    bool equal = after == values.spaceAfter && run.Read(section, "spacebefore") == values.spaceBefore;
-    Judge(equal, "space", "score_spaceafter");
+    std::string before = run.Read(section, "spacebefore");
+    bool equal = after == values.spaceAfter && before == values.spaceBefore;
+    Judge(equal, "space", "score_spaceafter",
+          {"spaceafter", values.spaceAfter + " / " + values.spaceBefore, after + " / " + before});
   }
-  void Judge(bool equal, const char* message, const char* score, const std::string& prefix = "") const {
+  // What a check compared, for --explain.
+  struct Compared {
+    const char* key;
+    std::string actual;
+    std::string expected;
+  };
+  void Judge(bool equal, const char* message, const char* score, const Compared& compared,
+             const std::string& prefix = "") const {
+    WordRuleRun::Mark before = run.Before();
     if (equal) {
       run.AddScore(section, score);
     } else {
       run.AddItem(label + prefix, message);
     }
+    run.Explain(before, "[" + section + "] " + compared.key, compared.actual, compared.expected, equal);
   }
 };
 

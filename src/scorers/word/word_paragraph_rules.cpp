@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/texts.h"
+#include "scorers/check_observer.h"
 #include "scorers/word/word_format_rules.h"
 #include "scorers/word/word_paragraph_values.h"
 
@@ -58,10 +59,16 @@ void RunParagraphRules(WordRuleRun& run, std::string& callerFeedback, WordSelect
   }
 
   if (run.ReadInt("paragraph", "score_num") == INT_ABSENT) return;
+  WordRuleRun::Mark before = run.Before();
+  size_t callerBefore = callerFeedback.size();
   if (examined == num) {
     run.AddScore("paragraph", "score_num");
   } else {
     callerFeedback += AnsiText(WORD_PARAGRAPH_COUNT_WRONG);
     callerFeedback += ITEM_END;
   }
+  // This item goes to the caller's text, ahead of the others.
+  if (CheckObserverSet())
+    ReportCheck({"[paragraph] num (count)", std::to_string(examined), std::to_string(num), examined == num,
+                 run.score - before.score, callerFeedback.substr(callerBefore)});
 }

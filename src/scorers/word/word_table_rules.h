@@ -14,6 +14,9 @@ using FlagSet = std::map<std::string, int>;
 // A cell's attributes by name, as texts; iterated in name order.
 using CellAttributes = std::map<std::string, std::string>;
 
+// The cell's attributes in the text forms the rules compare.
+CellAttributes ReadCellAttributes(WordCell& cell);
+
 // Runs the table rules; returns whether the document has a table.
 bool RunTableRules(WordRuleRun& run, WordSelection& selection);
 
