@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 
 #include "app/app_shell.h"
@@ -9,12 +11,29 @@
 #include "update/update_ready.h"
 #include "window/workspace.h"
 
+namespace {
+
+// One instance per user and install tree: the title and a digest (64-bit FNV-1a) of the tree's folder.
+std::string InstanceChannelName(const std::string& exeFolder) {
+  uint64_t digest = 14695981039346656037ull;
+  for (unsigned char c : exeFolder) digest = (digest ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+  return AnsiText(APP_TITLE) + "." + hex;
+}
+
+}  // namespace
+
 bool ExamHostApp::InitInstance(AppShell& shell) {
-  std::string channelName = AnsiText(APP_TITLE);
-  // A running exam window of this user comes to the front and this start ends. A start that is still in
-  // its own start-up holds the channel without answering: this one then goes on with its start-up.
-  if (RequestActivation(channelName)) ExitProcessNow(0);
+  // The instance lock comes before anything touches servers, ports or files. A start that finds it held
+  // leaves an activation request for the running instance, which serves it once its window is free, and
+  // ends without touching anything.
+  std::string channelName = InstanceChannelName(exeFolder_);
   instanceChannel_ = ClaimInstanceChannel(channelName);
+  if (instanceChannel_ < 0) {
+    RequestActivation(channelName);
+    ExitProcessNow(0);
+  }
 
   shell.ShowSplash();
   if (int failed = StartWebServer()) {
@@ -27,8 +46,6 @@ bool ExamHostApp::InitInstance(AppShell& shell) {
   auto relay = std::make_shared<UpdateReadyRelay>();
   ReplaceUpdater(*configuration, currentVersion, updateFolder, relay);
 
-  // A start beside another one may not have got the channel; the other one may be gone by now.
-  if (instanceChannel_ < 0) instanceChannel_ = ClaimInstanceChannel(channelName);
   shell.RunExamWindow(*supervisor, instanceChannel_, *relay);
   CloseInstanceChannel(instanceChannel_);
   instanceChannel_ = -1;

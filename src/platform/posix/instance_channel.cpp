@@ -1,8 +1,8 @@
 #include "platform/instance_channel.h"
 
 #include <cstddef>
+#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
@@ -14,8 +14,11 @@
 namespace {
 
 constexpr char kRequest[] = "activate\n";
-constexpr char kAnswer[] = "ok\n";
-constexpr int kAnswerSeconds = 5;
+constexpr int kSendSeconds = 5;
+constexpr int kBacklog = 16;
+// The holder binds and then listens: a request in between is refused, so it is tried again briefly.
+constexpr int kConnectAttempts = 10;
+constexpr useconds_t kConnectPauseUs = 20000;
 
 socklen_t ChannelAddress(const std::string& name, sockaddr_un& address) {
   std::memset(&address, 0, sizeof address);
@@ -52,6 +55,17 @@ bool Receive(int fd, const char* expected) {
   return got == expected;
 }
 
+bool Connect(int fd, const std::string& name) {
+  sockaddr_un address;
+  socklen_t size = ChannelAddress(name, address);
+  for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), size) == 0) return true;
+    if (errno != ECONNREFUSED) return false;
+    usleep(kConnectPauseUs);
+  }
+  return false;
+}
+
 bool Send(int fd, const char* text) {
   size_t length = std::strlen(text);
   return send(fd, text, length, MSG_NOSIGNAL) == static_cast<ssize_t>(length);
@@ -59,41 +73,34 @@ bool Send(int fd, const char* text) {
 
 }  // namespace
 
-bool RequestActivation(const std::string& name) {
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return false;
-  sockaddr_un address;
-  socklen_t size = ChannelAddress(name, address);
-  SetTimeout(fd, kAnswerSeconds);
-  bool answered = connect(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 && PeerIsSameUser(fd) &&
-                  Send(fd, kRequest) && Receive(fd, kAnswer);
-  close(fd);
-  return answered;
-}
-
 int ClaimInstanceChannel(const std::string& name) {
-  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  // Non-blocking, so that a request which went away before it was taken cannot stall the window.
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return -1;
   sockaddr_un address;
   socklen_t size = ChannelAddress(name, address);
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0) {
+  if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(fd, kBacklog) != 0) {
     close(fd);
     return -1;
   }
   return fd;
 }
 
-bool ListenInstanceChannel(int channel) {
-  // Non-blocking, so that a request which went away before it was taken cannot stall the window.
-  return channel >= 0 && fcntl(channel, F_SETFL, fcntl(channel, F_GETFL) | O_NONBLOCK) == 0 &&
-         listen(channel, 4) == 0;
+bool RequestActivation(const std::string& name) {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  SetTimeout(fd, kSendSeconds);
+  bool delivered = Connect(fd, name) && PeerIsSameUser(fd) && Send(fd, kRequest);
+  close(fd);
+  return delivered;
 }
 
 bool AcceptActivation(int channel) {
   int fd = accept4(channel, nullptr, nullptr, SOCK_CLOEXEC);
   if (fd < 0) return false;
   SetTimeout(fd, 1);
-  bool activate = PeerIsSameUser(fd) && Receive(fd, kRequest) && Send(fd, kAnswer);
+  // The request stays readable after its sender has ended; the peer's credentials are those it connected with.
+  bool activate = PeerIsSameUser(fd) && Receive(fd, kRequest);
   close(fd);
   return activate;
 }
