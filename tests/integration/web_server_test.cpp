@@ -1,11 +1,13 @@
 // The sample site's real nginx and php-cgi, brought up by the application object's start-up routine.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "app/exam_host_app.h"
@@ -82,10 +84,25 @@ TEST(Supervisor, RelaunchesAPhpCgiKilledFromOutsideAndLeavesNginxAlone) {
   EXPECT_FALSE(supervisor.CheckHealth());
   EXPECT_FALSE(supervisor.phpStarted);
   EXPECT_TRUE(supervisor.nginxStarted);
+  // A descriptor of the host that any child could inherit, as the host's and WebKit's sockets are.
+  TempFolder host;
+  host.Write("descriptor", "");
+  int inheritable = open((host.Native() + "/descriptor").c_str(), O_RDONLY);
   supervisor.Start();
   EXPECT_TRUE(Eventually([&] { return supervisor.CheckHealth(); }));
   EXPECT_TRUE(Eventually([&] { return !HttpGet("127.0.0.1", site.WebPort(), "question/exam/type/word").empty(); }));
   EXPECT_EQ(supervisor.FindProcess(NGINX_IMAGE), nginx);
+  close(inheritable);
+  // The relaunched php-cgi holds /dev/null as its standard three and nothing of the host's.
+  int php = supervisor.FindProcess(PHP_IMAGE);
+  ASSERT_NE(php, 0);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(php) + "/fd")) {
+    std::string target = std::filesystem::read_symlink(entry.path()).string();
+    if (std::stoi(entry.path().filename().string()) <= 2) {
+      EXPECT_EQ(target, "/dev/null");
+    }
+    EXPECT_NE(target.rfind(host.Native(), 0), 0u) << entry.path() << " -> " << target;
+  }
 }
 
 // Another program's nginx, from a folder of its own, is neither counted nor killed.

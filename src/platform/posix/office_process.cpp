@@ -1,5 +1,7 @@
 #include "platform/office_process.h"
 
+#include "platform/posix/inherited_descriptors.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -39,6 +41,7 @@ int ForkOffice(const std::string& program, std::vector<char*>& argv, std::vector
   setsid();
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(127);  // the parent ended before the signal was armed
+  KeepOnlyStandardDescriptors();
   execve(program.c_str(), argv.data(), envp.data());
   _exit(127);
 }
