@@ -5,6 +5,7 @@
 #include "app/app_shell.h"
 #include "app/exam_host_app.h"
 #include "base/texts.h"
+#include "platform/files.h"
 #include "platform/instance_channel.h"
 #include "platform/process.h"
 #include "update/replace_updater.h"
@@ -13,10 +14,11 @@
 
 namespace {
 
-// One instance per user and install tree: the title and a digest (64-bit FNV-1a) of the tree's folder.
+// One instance per user and install tree: the title and a digest (64-bit FNV-1a) of the tree's folder as
+// the system names it, which does not depend on the home folder of the moment.
 std::string InstanceChannelName(const std::string& exeFolder) {
   uint64_t digest = 14695981039346656037ull;
-  for (unsigned char c : exeFolder) digest = (digest ^ c) * 1099511628211ull;
+  for (unsigned char c : NativePath(exeFolder)) digest = (digest ^ c) * 1099511628211ull;
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
   return AnsiText(APP_TITLE) + "." + hex;
