@@ -12,8 +12,7 @@ ExamHostApp::ExamHostApp() : ExamHostApp(GetExeFolder()) {}
 ExamHostApp::ExamHostApp(const std::string& exeFolder, StartupTiming timing)
     : supervisor(std::make_unique<ServerSupervisor>(exeFolder)),
       configuration(std::make_unique<IniFile>(IniFile::Configuration(exeFolder))),
-      timing_(timing),
-      exeFolder_(exeFolder) {
+      timing_(timing) {
   if (configuration->Exists()) configuration->ReadString("version", "version", currentVersion, 260);
   updateFolder = UpdateFolder(*configuration);
 }

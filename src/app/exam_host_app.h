@@ -30,8 +30,8 @@ class ExamHostApp {
   ExamHostApp& operator=(const ExamHostApp&) = delete;
 
   // The whole start-up on the toolkit shell: the instance lock of this user and install tree (held by a
-  // running instance: it is asked to bring its window to the front and this process ends with 0), splash, StartWebServer (a failure shows its message and ends
-  // with -1 after the servers were stopped), the workspace, the updater and its thread, then the exam
+  // running instance: it is asked to bring its window to the front and this process ends with 0), splash,
+  // StartWebServer (a failure shows its message and ends with -1 after the servers were stopped), the workspace, the updater and its thread, then the exam
   // window until it ends. Returns false, as the program then ends.
   bool InitInstance(AppShell& shell);
 
@@ -61,7 +61,6 @@ class ExamHostApp {
  private:
   bool WaitForServers();
 
-  std::string exeFolder_;     // the install tree
   std::string serverFolder_;  // named by message 136
   int instanceChannel_ = -1;  // the single-instance channel while this process holds it
 };

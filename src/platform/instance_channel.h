@@ -1,6 +1,7 @@
 #pragma once
 // The channel through which a second start of the program reaches the first one. It is private to the
-// user who runs the program: another user's start can neither reach nor block it.
+// user who runs the program and to the install folder of the running program: another user's start can
+// neither reach nor block it, and two install trees may run side by side.
 //
 // The channel is the instance lock: the running program claims it first thing in its start-up, before it
 // touches servers, ports or files, and listens on it from then on. A start that finds it held leaves an
@@ -8,7 +9,7 @@
 // start-up, or after a hand-in), so neither side ever waits for the other.
 #include <string>
 
-// Claims the channel `name` for this process and listens on it. Returns a handle, or -1 when another
+// Claims the channel `name` (the window's title) for this process and listens on it. Returns a handle, or -1 when another
 // process holds it or it cannot be created.
 int ClaimInstanceChannel(const std::string& name);
 

@@ -1,15 +1,19 @@
 #include "platform/instance_channel.h"
 
-#include <cstddef>
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-// The channel is an abstract Unix socket named after the caller's name and the user id. Abstract names are
-// shared by every user of the machine, hence the user id in the name and the peer check on both sides.
+// The channel is an abstract Unix socket named after the caller's name, the install folder and the user id.
+// Abstract names are shared by every user of the machine and by every display, hence the user id in the
+// name and the peer check on both sides.
 
 namespace {
 
@@ -20,10 +24,22 @@ constexpr int kBacklog = 16;
 constexpr int kConnectAttempts = 10;
 constexpr useconds_t kConnectPauseUs = 20000;
 
+// A digest (64-bit FNV-1a) of the running program's folder, as the system names it.
+std::string InstallFolderDigest() {
+  std::error_code error;
+  std::string folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+  uint64_t digest = 14695981039346656037ull;
+  for (unsigned char c : folder) digest = (digest ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+  return hex;
+}
+
 socklen_t ChannelAddress(const std::string& name, sockaddr_un& address) {
   std::memset(&address, 0, sizeof address);
   address.sun_family = AF_UNIX;
-  std::string full = name + "." + std::to_string(getuid());
+  static const std::string folder = InstallFolderDigest();
+  std::string full = name + "." + folder + "." + std::to_string(getuid());
   size_t room = sizeof address.sun_path - 1;  // the first byte stays 0: an abstract name
   if (full.size() > room) full.resize(room);
   std::memcpy(address.sun_path + 1, full.data(), full.size());

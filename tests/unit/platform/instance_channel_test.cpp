@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace {
 
@@ -25,9 +26,6 @@ TEST(InstanceChannel, TheHolderIsFoundWithoutAnsweringAndServesRequestsLater) {
   int channel = ClaimInstanceChannel(name);
   ASSERT_GE(channel, 0);
   EXPECT_EQ(ClaimInstanceChannel(name), -1) << "a second start cannot claim it";
-  int otherTree = ClaimInstanceChannel(name + "-other-tree");
-  EXPECT_GE(otherTree, 0) << "another install tree has a lock of its own";
-  CloseInstanceChannel(otherTree);
   // The holder is busy (its start-up, a hand-in): requests are taken at once and wait for it, even after
   // their senders ended.
   EXPECT_TRUE(RequestActivation(name));
@@ -43,12 +41,21 @@ TEST(InstanceChannel, TheHolderIsFoundWithoutAnsweringAndServesRequestsLater) {
   CloseInstanceChannel(again);
 }
 
-// Connects to the channel of the user `uid` by its address and sends `text`; the socket stays open.
-int ConnectAndSend(const std::string& name, uid_t uid, const char* text) {
+// The abstract address of the channel `name` that this process holds, as the kernel lists it.
+std::string HeldAddress(const std::string& name) {
+  std::ifstream sockets("/proc/net/unix");
+  for (std::string line; std::getline(sockets, line);) {
+    size_t at = line.find(" @" + name + ".");
+    if (at != std::string::npos) return line.substr(at + 2);
+  }
+  return "";
+}
+
+// Connects to the channel at the abstract address `full` and sends `text`; the socket stays open.
+int ConnectAndSend(const std::string& full, const char* text) {
   int peer = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  std::string full = name + "." + std::to_string(uid);
   full.copy(address.sun_path + 1, full.size());
   if (connect(peer, reinterpret_cast<sockaddr*>(&address),
               static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + full.size())) != 0)
@@ -64,13 +71,14 @@ TEST(InstanceChannel, AnotherUserCanNeitherActivateNorBeBlocked) {
   ASSERT_GE(channel, 0);
   // Another user's start finds no holder under its own name, can claim that name, and is not taken for
   // an activation on this one.
-  uid_t owner = getuid();
+  std::string address = HeldAddress(name);
+  ASSERT_NE(address, "");
   pid_t child = fork();
   if (child == 0) {
     if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
     bool own = RequestActivation(name);
     int claimed = ClaimInstanceChannel(name);
-    int peer = ConnectAndSend(name, owner, "activate\n");
+    int peer = ConnectAndSend(address, "activate\n");
     _exit(own || claimed < 0 || peer < 0 ? 1 : 0);
   }
   EXPECT_FALSE(AnswerOne(channel)) << "a request of another user was taken for an activation";
@@ -84,7 +92,7 @@ TEST(InstanceChannel, OtherTrafficIsNoActivation) {
   std::string name = UniqueName("garbage");
   int channel = ClaimInstanceChannel(name);
   ASSERT_GE(channel, 0);
-  int peer = ConnectAndSend(name, getuid(), "quit\nnow\n");
+  int peer = ConnectAndSend(HeldAddress(name), "quit\nnow\n");
   ASSERT_GE(peer, 0);
   EXPECT_FALSE(AnswerOne(channel));
   close(peer);
