@@ -29,9 +29,9 @@ class ExamHostApp {
   ExamHostApp(const ExamHostApp&) = delete;
   ExamHostApp& operator=(const ExamHostApp&) = delete;
 
-  // The whole start-up on the toolkit shell: single instance (a running exam window is brought to the
-  // front and this process ends with 0), splash, StartWebServer (a failure shows its message and ends
-  // with -1 after the servers were stopped), the workspace, the updater and its thread, then the exam
+  // The whole start-up on the toolkit shell: the instance lock of this user and install tree (held by a
+  // running instance: it is asked to bring its window to the front and this process ends with 0), splash,
+  // StartWebServer (a failure shows its message and ends with -1 after the servers were stopped), the workspace, the updater and its thread, then the exam
   // window until it ends. Returns false, as the program then ends.
   bool InitInstance(AppShell& shell);
 

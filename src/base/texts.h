@@ -9,6 +9,8 @@ std::string AnsiText(std::string_view utf8);
 
 // Title of the exam window; also names the single-instance channel.
 inline constexpr std::string_view APP_TITLE = "中级职称无纸化考试模拟系统 －Brenvale";
+// Shown centred over the exam page while a hand-in is scored.
+inline constexpr std::string_view SCORING_NOTICE = "正在评分，请稍候…";
 
 // The message table: texts shown to the user in message boxes, by their resource number.
 inline constexpr int MSG_CLOSE_CONFIRM = 130;

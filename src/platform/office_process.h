@@ -20,6 +20,10 @@ bool WaitForOfficeProcess(int pid, int milliseconds);
 // Kills the process and its whole session at once and reaps it. Safe to call on an ended process.
 void KillOfficeProcess(int pid);
 
+// Kills every office process this program started that has not been reaped yet, for a program that must
+// end now; whoever waits on one of them sees it ended and reaps it.
+void EndOfficeProcesses();
+
 // A new empty folder below the system's temporary folder, named after `prefix`; empty when none could
 // be made. RemoveFolderTree deletes a folder with everything in it.
 std::string CreatePrivateFolder(const std::string& prefix);

@@ -9,6 +9,7 @@
 #include "platform/file_moves.h"
 #include "platform/files.h"
 #include "platform/os_name.h"
+#include "platform/sleep.h"
 #include "update/package_download.h"
 #include "update/update_files.h"
 #include "update/update_ready.h"
@@ -23,6 +24,7 @@ constexpr size_t kMaxReplyLine = 4096;
 class FirstLine : public DownloadReceiver {
  public:
   bool Head(const DownloadHead& head) override {
+    status_ = head.status;
     ok_ = head.status == 200;
     return ok_;
   }
@@ -39,8 +41,11 @@ class FirstLine : public DownloadReceiver {
     line = line_;
     return true;
   }
+  // The server could not answer (yet): no answer, a broken one, or a server error.
+  bool Unanswered(bool transferOk) const { return status_ == 0 || status_ >= 500 || (ok_ && !transferOk && !ended_); }
 
  private:
+  int status_ = 0;
   bool ok_ = false;
   bool ended_ = false;
   std::string line_;
@@ -50,6 +55,17 @@ std::string ReadSetting(const IniFile& config, const char* section, const char* 
   std::string value;
   config.ReadString(section, key, value, kBufferSize);
   return value.empty() ? fallback : value;
+}
+
+// The first line of the check's reply, asking again after each pause while the server could not answer.
+bool AskForVersion(const UpdateCheck& check, std::string& line) {
+  for (size_t attempt = 0;; ++attempt) {
+    FirstLine reply;
+    bool transferOk = Download(CheckRequest(check), 0, reply);
+    if (reply.Take(transferOk, line)) return true;
+    if (!reply.Unanswered(transferOk) || attempt == check.retryPausesMs.size()) return false;
+    SleepMs(check.retryPausesMs[attempt]);
+  }
 }
 
 bool Readable(const std::string& path) { return std::ifstream(NativePath(path), std::ios::binary).is_open(); }
@@ -72,9 +88,8 @@ std::string CheckRequest(const UpdateCheck& check) {
 }
 
 bool CheckForUpdatePass(const UpdateCheck& check) {
-  FirstLine reply;
   std::string line;
-  if (!reply.Take(Download(CheckRequest(check), 0, reply), line)) return false;
+  if (!AskForVersion(check, line)) return false;
   std::optional<UpdateOffer> offer = ReadUpdateOffer(line, check.currentVersion);
   if (!offer) return false;
 

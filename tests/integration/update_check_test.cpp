@@ -7,8 +7,10 @@
 #include <fstream>
 #include <future>
 #include <random>
+#include <vector>
 
 #include "platform/files.h"
+#include "support/loopback_server.h"
 #include "support/sample_site.h"
 #include "update/check_for_update.h"
 #include "update/replace_updater.h"
@@ -52,6 +54,7 @@ class UpdateCheckTest : public ::testing::Test {
     check_.osName = "Test OS 1";
     check_.currentVersion = "1.0.0";
     check_.updateFolder = InsidePath(update_.string());
+    check_.retryPausesMs = {10, 10};
   }
 
   std::string Url(const std::string& path) const {
@@ -122,6 +125,31 @@ TEST_F(UpdateCheckTest, AReplyThatIsNoVersionWritesNothing) {
     EXPECT_FALSE(fs::exists(fs::path(site_.NativeInstallFolder()).parent_path() / "x.tmp"));
   }
   EXPECT_TRUE(PackageStatuses().empty());
+}
+
+// At start-up the check may reach the site before it can answer: a failed or 5xx check is asked again
+// after each pause, and a package offered on a later attempt is fetched; other answers are final.
+TEST_F(UpdateCheckTest, ACheckTheServerCouldNotAnswerIsAskedAgain) {
+  struct Case {
+    std::vector<std::string> answers;  // in turn; the last one for every later request
+    size_t requests;
+    bool ready;
+  };
+  const std::string offer = LoopbackServer::Response("200 OK", kVersion + "|" + Url("packages/2.0.0.zip") + "\n");
+  const std::string badGateway = LoopbackServer::Response("502 Bad Gateway", "");
+  const Case cases[] = {
+      {{badGateway, "HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n2.0", offer}, 3, true},
+      {{badGateway}, 3, false},
+      {{LoopbackServer::Response("404 Not Found", "")}, 1, false},
+  };
+  for (const Case& c : cases) {
+    size_t served = 0;
+    LoopbackServer server([&](const std::string&) { return c.answers[std::min(served++, c.answers.size() - 1)]; });
+    check_.checkAddress = "http://127.0.0.1:" + std::to_string(server.Port()) + "/mkauth/checkupdate.php";
+    EXPECT_EQ(CheckForUpdatePass(check_), c.ready) << c.answers[0];
+    EXPECT_EQ(server.Requests().size(), c.requests) << c.answers[0];
+    fs::remove_all(update_);
+  }
 }
 
 TEST_F(UpdateCheckTest, AServerIgnoringTheRangeRestartsThePackageInsteadOfAppending) {

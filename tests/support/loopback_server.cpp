@@ -9,6 +9,7 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -64,7 +65,8 @@ std::string ReadRequest(int fd, const std::atomic<bool>& stop) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Answer answer) : answer_(std::move(answer)) {
+LoopbackServer::LoopbackServer(Answer answer, std::chrono::milliseconds bytePause)
+    : answer_(std::move(answer)), bytePause_(bytePause) {
   listener_ = static_cast<int>(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
   sockaddr_in address{};
   address.sin_family = AF_INET;
@@ -117,9 +119,12 @@ void LoopbackServer::Handle(int connection) {
     }
     return;
   }
+  size_t piece = bytePause_.count() > 0 ? 1 : reply->size();
   for (size_t sent = 0; sent < reply->size() && !stop_;) {
-    ssize_t n = send(connection, reply->data() + sent, static_cast<int>(reply->size() - sent), MSG_NOSIGNAL);
+    int length = static_cast<int>(std::min(piece, reply->size() - sent));
+    ssize_t n = send(connection, reply->data() + sent, length, MSG_NOSIGNAL);
     if (n <= 0) break;
     sent += static_cast<size_t>(n);
+    std::this_thread::sleep_for(bytePause_);
   }
 }

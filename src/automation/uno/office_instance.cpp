@@ -131,7 +131,9 @@ std::unique_ptr<OfficeInstance> OfficeInstance::Start(const OfficeOptions& optio
   std::string profile = CreatePrivateFolder("examhost-office");
   if (profile.empty()) return nullptr;
   std::unique_ptr<OfficeInstance> instance(new OfficeInstance(options, profile));
-  if (!instance->Launch() || !instance->Connect()) return nullptr;  // the destructor cleans up
+  if (!instance->Launch()) return nullptr;  // the destructor cleans up
+  // An office that was started but stalls or fails on its way up fails the scorer call that needs it.
+  if (!instance->Connect()) throw AutomationError("the office did not start in time and was ended");
   return instance;
 }
 
@@ -166,6 +168,9 @@ bool OfficeInstance::Launch() {
 bool OfficeInstance::Connect() {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.startMilliseconds);
   rtl::OUString url = Utf8ToOUString("uno:pipe,name=" + pipe_ + ";urp;StarOffice.ComponentContext");
+  // The handshake with a fresh office can hang as any call can: the watchdog ends the office at the
+  // start's deadline, which makes a pending handshake fail.
+  ArmUntil(deadline);
   try {
     Reference<office::bridge::XUnoUrlResolver> resolver = office::bridge::UnoUrlResolver::create(ClientContext());
     bool restarted = false;
@@ -179,7 +184,6 @@ bool OfficeInstance::Connect() {
       }
       try {
         Reference<office::uno::XComponentContext> remote(resolver->resolve(url), UNO_QUERY_THROW);
-        Arm();
         desktop_ = office::frame::Desktop::create(remote);
         Disarm();
         return true;
@@ -188,8 +192,8 @@ bool OfficeInstance::Connect() {
       }
     }
   } catch (const office::uno::Exception&) {
-    Disarm();
   }
+  Disarm();
   return false;
 }
 
@@ -255,9 +259,13 @@ void OfficeInstance::CloseDocuments() {
 }
 
 void OfficeInstance::Arm() {
+  ArmUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.callMilliseconds));
+}
+
+void OfficeInstance::ArmUntil(std::chrono::steady_clock::time_point deadline) {
   std::lock_guard<std::mutex> lock(mutex_);
   armed_ = true;
-  deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.callMilliseconds);
+  deadline_ = deadline;
   wake_.notify_all();
 }
 

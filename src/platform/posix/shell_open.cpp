@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/files.h"
+#include "platform/posix/inherited_descriptors.h"
 
 // xdg-open runs in a grandchild in a session of its own: the intermediate child exits at once and is
 // reaped here, so nothing is left behind as a zombie. The grandchild closes every descriptor but the
@@ -19,7 +20,7 @@ void ShellOpen(const std::string& path) {
   if (child == 0) {
     setsid();
     if (fork() == 0) {
-      close_range(3, ~0U, 0);
+      KeepOnlyStandardDescriptors();
       execvp(program, argv);
       _exit(127);
     }

@@ -79,8 +79,6 @@ int ClaimInstanceChannel(const std::string& name) {
   return static_cast<int>(reinterpret_cast<intptr_t>(mutex));
 }
 
-bool ListenInstanceChannel(int channel) { return channel >= 0; }
-
 bool AcceptActivation(int) { return false; }  // the second start activates the window itself
 
 void CloseInstanceChannel(int channel) {

@@ -96,6 +96,11 @@ void KillOfficeProcess(int pid) {
   CloseHandle(office.job);
 }
 
+void EndOfficeProcesses() {
+  std::lock_guard lock(officesMutex);
+  for (const auto& [pid, office] : offices) TerminateJobObject(office.job, 1);
+}
+
 std::string CreatePrivateFolder(const std::string& prefix) {
   char temp[MAX_PATH + 1] = {};
   DWORD length = GetTempPathA(MAX_PATH, temp);

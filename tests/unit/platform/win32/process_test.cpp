@@ -156,7 +156,6 @@ TEST(InstanceChannel, OnlyOneClaimAtATimeAndNoWindowToActivate) {
   int first = ClaimInstanceChannel(name);
   ASSERT_GE(first, 0);
   EXPECT_EQ(ClaimInstanceChannel(name), -1);
-  EXPECT_TRUE(ListenInstanceChannel(first));
   EXPECT_FALSE(RequestActivation(name));
   CloseInstanceChannel(first);
   int again = ClaimInstanceChannel(name);
