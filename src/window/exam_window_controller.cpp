@@ -68,6 +68,9 @@ void ExamWindowController::OnTimer(int id) {
 
 void ExamWindowController::OnBeforeNavigate(const std::string& url) {
   HandleNavigation(url, m_baseUrl, m_checkUrl,
-                   {OpenOperationFile,
+                   {[this](const std::string& argument) {
+                      if (auto failed = OpenOperationFile(argument))
+                        m_view.ShowMessage(AnsiText(OPEN_FILE_FAILED) + *failed);
+                    },
                     [this](const std::string& segment) { RunScoring(m_config, m_port, m_scorers, segment); }});
 }

@@ -27,6 +27,8 @@ class ExamView : public UpdateWindow {
  public:
   // Restores the window (undoing a minimise) and brings it to the front.
   virtual void Activate() = 0;
+  // An OK-only message box owned by the window; the text is in the ANSI code page.
+  virtual void ShowMessage(const std::string& text) = 0;
 };
 
 class ExamWindowController {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/instance_tree.h"
 #include "base/ini_file.h"
 #include "platform/codepage.h"
 #include "platform/file_moves.h"
@@ -34,10 +35,12 @@ void WaitForHostToEnd(const std::string& hostPath) {
 }  // namespace
 
 int main() {
+  if (!UseInstanceTreeIfTemplate()) return 1;
   std::string installFolder = GetExeFolder();
   std::string hostPath = installFolder + "\\" + std::string(HOST_IMAGE);
   std::string updateFolder = UpdateFolder(IniFile::Configuration(installFolder));
-  WaitForHostToEnd(hostPath);
+  // The running host is the program file itself, also when a user's instance tree links to it.
+  WaitForHostToEnd(GetProgramFolder() + "\\" + std::string(HOST_IMAGE));
 
   InstallOutcome outcome = InstallPackage(installFolder, updateFolder);
   if (outcome.installed) {
