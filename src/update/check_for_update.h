@@ -3,6 +3,7 @@
 // installed one, download its package into the update folder, continuing an earlier partial download.
 // Runs once per program start on a thread of its own; it shows nothing and gives up quietly on any error.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/ini_file.h"
@@ -19,6 +20,7 @@ struct UpdateCheck {
   std::string osName;          // GetOsName
   std::string currentVersion;  // [version] version of the installed program
   std::string updateFolder;    // where the version marker and the packages are kept
+  std::optional<std::string> publisherKey;  // ReadPublisherKey of the install
 };
 
 // The check's inputs from the configuration and the operating system.
@@ -29,7 +31,9 @@ UpdateCheck ReadUpdateCheck(const IniFile& config, const std::string& currentVer
 std::string CheckRequest(const UpdateCheck& check);
 
 // One pass of the check. True when a complete package of a different version waits in the update folder:
-// either one found from an earlier run or one this pass finished downloading. A reply other than status
+// either one found from an earlier run or one this pass finished downloading. With a publisher's key the
+// package also needs its signature (fetched from the package's address + ".sig" into the update folder)
+// to verify; when it does not, or cannot be fetched, package and signature are deleted. A reply other than status
 // 200, the installed version, or a version that cannot name a file ends the pass with nothing written.
 bool CheckForUpdatePass(const UpdateCheck& check);
 
