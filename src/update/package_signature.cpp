@@ -53,8 +53,10 @@ std::optional<std::string> ReadPublisherKey(const std::string& installFolder) {
 
 std::string SignaturePath(const std::string& packagePath) { return packagePath + std::string(SIGNATURE_SUFFIX); }
 
+std::string PackageDigest(const std::string& packageBytes) { return Sha512(packageBytes); }
+
 bool PackageSignatureValid(const std::string& packagePath, const std::string& publicKey) {
   std::optional<std::string> signature = ReadHexFile(SignaturePath(packagePath));
   std::string package;
-  return signature && ReadFileBytes(packagePath, package) && VerifyEd25519(publicKey, package, *signature);
+  return signature && ReadFileBytes(packagePath, package) && VerifyEd25519(publicKey, PackageDigest(package), *signature);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Signed update packages. An install that holds its publisher's public key (conf\update-key.pub: the 32
 // bytes of an Ed25519 key as 64 hexadecimal digits) installs only packages whose signature file
-// (<version>.zip.sig: the 64-byte signature of the whole zip as 128 hexadecimal digits) verifies with it.
+// (<version>.zip.sig: the 64-byte Ed25519 signature of the zip's SHA-512 digest, as 128 hexadecimal
+// digits) verifies with it.
 // Without the key file packages are taken unsigned, as before.
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ inline constexpr std::string_view SIGNATURE_SUFFIX = ".sig";
 std::optional<std::string> ReadPublisherKey(const std::string& installFolder);
 
 std::string SignaturePath(const std::string& packagePath);
+
+// What the publisher signs: the digest of the package's bytes.
+std::string PackageDigest(const std::string& packageBytes);
 
 // True when the package's signature file holds a signature of the package made with the key.
 bool PackageSignatureValid(const std::string& packagePath, const std::string& publicKey);

@@ -46,7 +46,7 @@ class SignedInstall {
 
   void SignWith(const KeyPair& key) const {
     std::string signature;
-    ASSERT_TRUE(SignEd25519(key.secret, Read("updates/2.0.0.zip"), signature));
+    ASSERT_TRUE(SignEd25519(key.secret, PackageDigest(Read("updates/2.0.0.zip")), signature));
     folder_.Write("updates/2.0.0.zip.sig", ToHex(signature) + "\n");
   }
 

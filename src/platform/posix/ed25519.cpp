@@ -33,6 +33,13 @@ std::string TokenBytes(gcry_sexp_t list, const char* name) {
 
 }  // namespace
 
+std::string Sha512(const std::string& bytes) {
+  InitialiseLibrary();
+  std::string digest(gcry_md_get_algo_dlen(GCRY_MD_SHA512), '\0');
+  gcry_md_hash_buffer(GCRY_MD_SHA512, digest.data(), bytes.data(), bytes.size());
+  return digest;
+}
+
 bool GenerateEd25519Key(std::string& secretKey, std::string& publicKey) {
   InitialiseLibrary();
   Sexp parameters, key;
@@ -47,7 +54,7 @@ bool GenerateEd25519Key(std::string& secretKey, std::string& publicKey) {
 }
 
 bool SignEd25519(const std::string& secretKey, const std::string& message, std::string& signature) {
-  if (secretKey.size() != ED25519_SECRET_KEY_SIZE) return false;
+  if (secretKey.size() != ED25519_SECRET_KEY_SIZE || message.size() > ED25519_MAX_MESSAGE) return false;
   InitialiseLibrary();
   Sexp key, data, result;
   if (gcry_sexp_build(&key.value, nullptr, "(private-key (ecc (curve Ed25519) (flags eddsa) (q %b) (d %b)))",
@@ -63,7 +70,9 @@ bool SignEd25519(const std::string& secretKey, const std::string& message, std::
 }
 
 bool VerifyEd25519(const std::string& publicKey, const std::string& message, const std::string& signature) {
-  if (publicKey.size() != ED25519_PUBLIC_KEY_SIZE || signature.size() != ED25519_SIGNATURE_SIZE) return false;
+  if (publicKey.size() != ED25519_PUBLIC_KEY_SIZE || signature.size() != ED25519_SIGNATURE_SIZE ||
+      message.size() > ED25519_MAX_MESSAGE)
+    return false;
   InitialiseLibrary();
   Sexp key, data, value;
   return !gcry_sexp_build(&key.value, nullptr, "(public-key (ecc (curve Ed25519) (flags eddsa) (q %b)))",

@@ -41,7 +41,7 @@ int Sign(const std::string& secretFile, const std::string& package) {
   if (ReadFileBytes(InsidePath(secretFile), text)) secretKey = FromHex(text);
   if (!secretKey || secretKey->size() != ED25519_SECRET_KEY_SIZE) return Fail("no secret key in " + secretFile);
   if (!ReadFileBytes(InsidePath(package), bytes)) return Fail("cannot read " + package);
-  if (!SignEd25519(*secretKey, bytes, signature)) return Fail("cannot sign " + package);
+  if (!SignEd25519(*secretKey, PackageDigest(bytes), signature)) return Fail("cannot sign " + package);
   if (!WriteText(package + std::string(SIGNATURE_SUFFIX), ToHex(signature)))
     return Fail("cannot write " + package + std::string(SIGNATURE_SUFFIX));
   return 0;

@@ -11,7 +11,7 @@ TEST(PackageSignature, VerifiesOnlyTheSignedPackageWithItsKey) {
   std::string secret, key, otherSecret, otherKey, signature;
   ASSERT_TRUE(GenerateEd25519Key(secret, key));
   ASSERT_TRUE(GenerateEd25519Key(otherSecret, otherKey));
-  ASSERT_TRUE(SignEd25519(secret, "package bytes", signature));
+  ASSERT_TRUE(SignEd25519(secret, PackageDigest("package bytes"), signature));
   const struct {
     const char* name;
     std::string package;
