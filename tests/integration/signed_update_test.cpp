@@ -2,7 +2,6 @@
 // package only when its signature verifies, and deletes one that does not, writing nothing outside its
 // update folder.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "platform/ed25519.h"
+#include "support/program_run.h"
 #include "support/temp_folder.h"
 #include "update/package_signature.h"
 
@@ -50,15 +50,14 @@ class SignedInstall {
     folder_.Write("updates/2.0.0.zip.sig", ToHex(signature) + "\n");
   }
 
-  int RunUpdater() const {
-    int status = std::system(("'" + Path("update").string() + "' 2>/dev/null").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string HostStarted() const {
-    for (int attempt = 0; attempt < 500 && Read("host-started").empty(); ++attempt)
+  // Runs the updater: its exit status and the version of the host it started again (which notes it in a
+  // file once it runs).
+  std::pair<int, std::string> RunUpdater() const {
+    int status = RunCommand("'" + Path("update").string() + "' 2>/dev/null").status;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Read("host-started").empty() && std::chrono::steady_clock::now() < deadline)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return Read("host-started");
+    return {status, Read("host-started")};
   }
 
   // Every file outside the update folder with its bytes, but for the note of the host's start.
@@ -84,8 +83,7 @@ TEST(SignedUpdate, AGoodSignatureInstalls) {
   KeyPair publisher;
   SignedInstall install(publisher);
   install.SignWith(publisher);
-  EXPECT_EQ(install.RunUpdater(), 0);
-  EXPECT_EQ(install.HostStarted(), "2.0.0\n");
+  EXPECT_EQ(install.RunUpdater(), std::make_pair(0, std::string("2.0.0\n")));
   EXPECT_EQ(install.Read("server/html/index.php"), "new index");
   EXPECT_FALSE(fs::exists(install.Path("updates/2.0.0.zip")));
   EXPECT_FALSE(fs::exists(install.Path("updates/2.0.0.zip.sig")));
@@ -101,8 +99,7 @@ TEST(SignedUpdate, WrongKeyTamperedPackageOrMissingSignatureIsRefusedAndDeleted)
     if (fault == TAMPERED) std::ofstream(install.Path("updates/2.0.0.zip"), std::ios::app) << "x";
     std::map<std::string, std::string> before = install.Files();
 
-    EXPECT_EQ(install.RunUpdater(), 1);
-    EXPECT_EQ(install.HostStarted(), "1.0.0\n");
+    EXPECT_EQ(install.RunUpdater(), std::make_pair(1, std::string("1.0.0\n")));
     EXPECT_EQ(install.Files(), before);
     EXPECT_FALSE(fs::exists(install.Path("updates/2.0.0.zip")));
     EXPECT_FALSE(fs::exists(install.Path("updates/2.0.0.zip.sig")));
