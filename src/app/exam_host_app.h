@@ -36,7 +36,8 @@ class ExamHostApp {
   bool InitInstance(AppShell& shell);
 
   // Configuration present (137), ports (136, 131), stale servers killed, servers launched and waited for
-  // (138). Returns the message it ended with, 0 when both servers run.
+  // (138). Returns the message it ended with, 0 when both servers run; a failure is also written to standard
+  // error as one line with the folder or file concerned.
   int StartWebServer();
   // The text of a message of StartWebServer: message 136 names the server folder.
   std::string StartupMessage(int id) const;
@@ -59,6 +60,7 @@ class ExamHostApp {
   StartupTiming timing_;
 
  private:
+  int StartServers();
   bool WaitForServers();
 
   std::string serverFolder_;  // named by message 136

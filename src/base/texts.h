@@ -75,6 +75,9 @@ inline constexpr std::string_view EXCEL_SHADING_PATTERN_WRONG = "底纹图案有
 inline constexpr std::string_view EXCEL_COLUMN_AFTER = "列";
 inline constexpr std::string_view EXCEL_BORDER_LABEL = "边框";
 inline constexpr std::string_view EXCEL_CHART_LABEL = "图表";
+// -- Exam window
+// Shown when the system has no program for an operation question's file; the file's path follows.
+inline constexpr std::string_view OPEN_FILE_FAILED = "无法打开试题文件，本机没有可以打开它的程序：";
 // -- Web server
 // Stands between message 136 and the server folder it names.
 inline constexpr std::string_view SERVER_FOLDER_SEPARATOR = "：";

@@ -11,6 +11,7 @@
 #include "platform/os_name.h"
 #include "platform/sleep.h"
 #include "update/package_download.h"
+#include "update/package_signature.h"
 #include "update/update_files.h"
 #include "update/update_ready.h"
 #include "update/update_reply.h"
@@ -70,6 +71,24 @@ bool AskForVersion(const UpdateCheck& check, std::string& line) {
 
 bool Readable(const std::string& path) { return std::ifstream(NativePath(path), std::ios::binary).is_open(); }
 
+// Without a publisher's key every package counts. With one, the package counts once its signature,
+// fetched from beside it unless kept from an earlier start, verifies; one that does not is deleted with
+// its signature, so the next start downloads both again.
+bool SignatureAccepted(const UpdateCheck& check, const std::string& packageAddress, const std::string& zip) {
+  if (!check.publisherKey) return true;
+  std::string signature = SignaturePath(zip);
+  if (!Readable(signature)) {
+    FirstLine reply;
+    std::string line;
+    if (reply.Take(Download(SignaturePath(packageAddress), 0, reply), line))
+      ReplaceFileAtomically(signature, line);
+  }
+  if (PackageSignatureValid(zip, *check.publisherKey)) return true;
+  RemoveFile(zip);
+  RemoveFile(signature);
+  return false;
+}
+
 }  // namespace
 
 UpdateCheck ReadUpdateCheck(const IniFile& config, const std::string& currentVersion,
@@ -80,6 +99,7 @@ UpdateCheck ReadUpdateCheck(const IniFile& config, const std::string& currentVer
   check.osName = GetOsName();
   check.currentVersion = currentVersion;
   check.updateFolder = updateFolder;
+  check.publisherKey = ReadPublisherKey(config.ExeFolder());
   return check;
 }
 
@@ -96,8 +116,8 @@ bool CheckForUpdatePass(const UpdateCheck& check) {
   if (!ReplaceFileAtomically(VersionMarkerPath(check.updateFolder), offer->version)) return false;
   std::string tmp = PackageTmpPath(check.updateFolder, offer->version);
   std::string zip = PackageZipPath(check.updateFolder, offer->version);
-  if (Readable(zip)) return true;
-  return DownloadPackage(offer->packageAddress, tmp) && RenameFile(tmp, zip, true);
+  bool complete = Readable(zip) || (DownloadPackage(offer->packageAddress, tmp) && RenameFile(tmp, zip, true));
+  return complete && SignatureAccepted(check, offer->packageAddress, zip);
 }
 
 void CheckForUpdate(const IniFile& config, const std::string& currentVersion, const std::string& updateFolder,

@@ -87,7 +87,11 @@ void ExamWindowController::OnBeforeNavigate(const std::string& url, NavigationDe
   }
   bool handIn = false;
   HandleNavigation(url, m_baseUrl, m_checkUrl,
-                   {OpenOperationFile, [&](const std::string& segment) {
+                   {[this](const std::string& argument) {
+                      if (auto failed = OpenOperationFile(argument))
+                        m_view.ShowMessage(AnsiText(OPEN_FILE_FAILED) + *failed);
+                    },
+                    [&](const std::string& segment) {
                       handIn = true;
                       StartScoring(segment, decide);
                     }});

@@ -37,6 +37,8 @@ class ExamView : public UpdateWindow {
   // Shows (true) or removes the hand-in notice: a busy pointer and SCORING_NOTICE centred over the page.
   // While it is shown the shell calls OnTimer(SCORING_TIMER) every SCORING_PERIOD_MS.
   virtual void ShowScoringNotice(bool shown) = 0;
+  // An OK-only message box owned by the window; the text is in the ANSI code page.
+  virtual void ShowMessage(const std::string& text) = 0;
 };
 
 // What the shell does with a navigation once the controller has decided: load it (true) or drop it.

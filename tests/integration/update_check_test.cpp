@@ -12,7 +12,9 @@
 #include "platform/files.h"
 #include "support/loopback_server.h"
 #include "support/sample_site.h"
+#include "platform/ed25519.h"
 #include "update/check_for_update.h"
+#include "update/package_signature.h"
 #include "update/replace_updater.h"
 #include "update/update_files.h"
 #include "update/update_ready.h"
@@ -84,6 +86,34 @@ class UpdateCheckTest : public ::testing::Test {
   std::string package_;
   UpdateCheck check_;
 };
+
+// With the publisher's key, the signature served beside the package decides; a package whose signature is
+// wrong or missing is deleted with it instead of being offered.
+TEST_F(UpdateCheckTest, WithAPublisherKeyOnlyAPackageWithAValidSignatureIsOffered) {
+  std::string secret, key, otherSecret, otherKey, good, forged;
+  ASSERT_TRUE(GenerateEd25519Key(secret, key) && GenerateEd25519Key(otherSecret, otherKey));
+  ASSERT_TRUE(SignEd25519(secret, PackageDigest(package_), good) &&
+              SignEd25519(otherSecret, PackageDigest(package_), forged));
+  const struct {
+    const char* name;
+    std::string served;  // empty: no signature on the server
+    bool offered;
+  } cases[] = {{"good", ToHex(good), true}, {"other key", ToHex(forged), false}, {"missing", "", false}};
+  fs::path served = webRoot_ / "packages" / (kVersion + ".zip.sig");
+  fs::path signature = update_ / (kVersion + ".zip.sig");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(served);
+    fs::remove(signature);
+    fs::remove(Zip());
+    if (!c.served.empty()) WriteAll(served, c.served + "\n");
+    Offer(Url("packages/" + kVersion + ".zip"));
+    check_.publisherKey = key;
+    EXPECT_EQ(CheckForUpdatePass(check_), c.offered);
+    EXPECT_EQ(fs::exists(Zip()), c.offered);
+    EXPECT_EQ(fs::exists(signature), c.offered);
+  }
+}
 
 TEST_F(UpdateCheckTest, ResumesAPartialPackageWithARangeAndOffersItAgainWithoutDownloading) {
   WriteAll(Tmp(), package_.substr(0, 100000));

@@ -53,7 +53,7 @@ std::string InsidePath(const std::string& nativePath) {
   return Utf8ToAnsi(path);
 }
 
-std::string GetExeFolder() {
+std::string GetProgramFolder() {
   char buffer[4096];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (n <= 0) return std::string();

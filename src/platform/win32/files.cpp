@@ -11,7 +11,7 @@ constexpr size_t kMaxPath = 259;
 std::string NativePath(const std::string& path) { return path; }
 std::string InsidePath(const std::string& nativePath) { return nativePath; }
 
-std::string GetExeFolder() {
+std::string GetProgramFolder() {
   char buffer[MAX_PATH + 1] = {};
   DWORD n = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
   std::string exe(buffer, n);

@@ -180,6 +180,8 @@ bool GtkExamWindow::AskYesNo(const std::string& text, const std::string& caption
   return AskYesNoBox(GTK_WINDOW(window_), text, caption);
 }
 
+void GtkExamWindow::ShowMessage(const std::string& text) { ShowMessageBox(text, GTK_WINDOW(window_)); }
+
 void GtkExamWindow::Activate() {
   GtkWindow* window = GTK_WINDOW(window_);
   gtk_window_deiconify(window);

@@ -27,6 +27,7 @@ class GtkExamWindow : public ExamView {
 
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   void Activate() override;
+  void ShowMessage(const std::string& text) override;
   void Quit() override;
   void ShowScoringNotice(bool shown) override;
 

@@ -22,6 +22,8 @@ struct FakeView : ExamView {
     return answer;
   }
   void Activate() override { ++activated; }
+  void ShowMessage(const std::string& text) override { shown = text; }
+  std::string shown;
   void Quit() override { ++quit; }
 };
 
