@@ -54,7 +54,7 @@ std::string LocalServerImage(const CLSID& classId) {
   std::string key = "CLSID\\" + Utf16ToAnsi(reinterpret_cast<const char16_t*>(text)) + "\\LocalServer32";
   char command[1024] = {};
   DWORD size = sizeof command;
-  if (RegGetValueA(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ, nullptr,
+  if (RegGetValueA(HKEY_CLASSES_ROOT, key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr,
                    command, &size) != ERROR_SUCCESS)
     return std::string();
   // The program is everything up to ".exe", quoted or not; arguments may follow.
