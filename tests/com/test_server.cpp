@@ -5,8 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include <gtest/gtest.h>
-
 #include "platform/process.h"
 
 namespace fs = std::filesystem;
@@ -36,24 +34,20 @@ int RunServer(const std::string& arguments) {
   return static_cast<int>(code);
 }
 
-class TestServerEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    controlFolder = fs::temp_directory_path() / ("examhost-com-" + std::to_string(GetCurrentProcessId()));
-    fs::create_directories(controlFolder);
-    std::string arguments = "--register \"";
-    ASSERT_EQ(RunServer(arguments.append(controlFolder.string()).append("\"")), 0);
-  }
-  void TearDown() override {
-    RunServer("--unregister");
-    std::error_code ignored;
-    fs::remove_all(controlFolder, ignored);
-  }
-};
-
-const testing::Environment* const environment = testing::AddGlobalTestEnvironment(new TestServerEnvironment);
-
 }  // namespace
+
+bool RegisterTestServer() {
+  controlFolder = fs::temp_directory_path() / ("examhost-com-" + std::to_string(GetCurrentProcessId()));
+  fs::create_directories(controlFolder);
+  std::string arguments = "--register \"";
+  return RunServer(arguments.append(controlFolder.string()).append("\"")) == 0;
+}
+
+void UnregisterTestServer() {
+  RunServer("--unregister");
+  std::error_code ignored;
+  fs::remove_all(controlFolder, ignored);
+}
 
 void WriteControlFile(const std::string& name, const std::string& text) {
   std::ofstream(controlFolder / name, std::ios::binary) << text;

@@ -6,6 +6,11 @@
 // How long one Office call may take in these tests before the session ends the server.
 inline constexpr int kTestCallTimeoutMs = 3000;
 
+// Registers the server (beside this program) behind the ProgIDs, reading a new control folder; false when
+// that fails. UnregisterTestServer removes both.
+bool RegisterTestServer();
+void UnregisterTestServer();
+
 // Writes `name` into the control folder; the next server started reads it.
 void WriteControlFile(const std::string& name, const std::string& text);
 // "crash N" or "stall N" for the next servers, empty for none.
