@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "automation/com/com_unknown.h"
 #include "platform/codepage.h"
 #include "platform/process.h"
 
@@ -12,25 +13,10 @@ namespace {
 // How long a rejected call waits before it is retried.
 constexpr DWORD kRetryDelayMs = 100;
 
-class BoundedMessageFilter : public IMessageFilter {
+class BoundedMessageFilter : public ComUnknown<IMessageFilter> {
  public:
-  explicit BoundedMessageFilter(DWORD timeoutMs) : timeoutMs_(timeoutMs) {}
+  explicit BoundedMessageFilter(DWORD timeoutMs) : ComUnknown(IID_IMessageFilter), timeoutMs_(timeoutMs) {}
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (id == IID_IUnknown || id == IID_IMessageFilter) {
-      *object = static_cast<IMessageFilter*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    ULONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return left;
-  }
   DWORD STDMETHODCALLTYPE HandleInComingCall(DWORD, HTASK, DWORD, LPINTERFACEINFO) override {
     return SERVERCALL_ISHANDLED;
   }
@@ -42,8 +28,6 @@ class BoundedMessageFilter : public IMessageFilter {
   DWORD STDMETHODCALLTYPE MessagePending(HTASK, DWORD, DWORD) override { return PENDINGMSG_WAITDEFPROCESS; }
 
  private:
-  virtual ~BoundedMessageFilter() = default;
-  LONG references_ = 1;
   DWORD timeoutMs_;
 };
 

@@ -4,31 +4,19 @@
 
 #include "automation/automation_error.h"
 #include "automation/com/automation_object.h"
+#include "automation/com/com_unknown.h"
 
 namespace {
 
 Misbehaviour misbehaviour;
 LONG liveObjects = 0;
 
-class ModelDispatch : public IDispatch {
+class ModelDispatch : public ComUnknown<IDispatch> {
  public:
-  explicit ModelDispatch(MemberTable members) : members_(std::move(members)) { ObjectCreated(); }
+  explicit ModelDispatch(MemberTable members) : ComUnknown(IID_IDispatch), members_(std::move(members)) {
+    ObjectCreated();
+  }
 
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (id == IID_IUnknown || id == IID_IDispatch) {
-      *object = static_cast<IDispatch*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    ULONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
     *count = 0;
     return S_OK;
@@ -70,8 +58,7 @@ class ModelDispatch : public IDispatch {
   }
 
  private:
-  virtual ~ModelDispatch() { ObjectDestroyed(); }
-  LONG references_ = 1;
+  ~ModelDispatch() override { ObjectDestroyed(); }
   MemberTable members_;
 };
 
