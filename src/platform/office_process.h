@@ -1,7 +1,7 @@
 #pragma once
-// The office process behind the LibreOffice backend: started in a session of its own so that it and every
-// child it spawns end together, tied to the thread that started it so that it dies with the program.
-// Paths and arguments are OS strings (UTF-8 on POSIX).
+// The office process behind the LibreOffice backend: started in a session of its own (on Windows a job
+// object) so that it and every child it spawns end together, and tied to this program so that it dies with
+// it. Paths and arguments are OS strings (UTF-8 on POSIX, the ANSI code page on Windows).
 #include <string>
 #include <vector>
 
@@ -25,5 +25,6 @@ void KillOfficeProcess(int pid);
 std::string CreatePrivateFolder(const std::string& prefix);
 void RemoveFolderTree(const std::string& folder);
 
-// Removes the pipe file that an office killed while listening on pipe `name` leaves behind in /tmp.
+// Removes the pipe file that an office killed while listening on pipe `name` leaves behind in /tmp (Windows
+// pipes leave nothing behind).
 void RemoveOfficePipe(const std::string& name);

@@ -1,9 +1,9 @@
 #include "update/check_for_update.h"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "platform/download.h"
 #include "platform/file_moves.h"
@@ -12,7 +12,7 @@
 #include "update/package_download.h"
 #include "update/update_files.h"
 #include "update/update_ready.h"
-#include "base/split_string.h"
+#include "update/update_reply.h"
 
 namespace {
 
@@ -75,16 +75,14 @@ bool CheckForUpdatePass(const UpdateCheck& check) {
   FirstLine reply;
   std::string line;
   if (!reply.Take(Download(CheckRequest(check), 0, reply), line)) return false;
-  std::vector<std::string> pieces = SplitString(line, '|');
-  std::string newVersion = pieces.empty() ? std::string() : pieces[0];
-  std::string packageAddress = pieces.size() > 1 ? pieces[1] : std::string();
-  if (newVersion == check.currentVersion || !IsAcceptableVersion(newVersion)) return false;
+  std::optional<UpdateOffer> offer = ReadUpdateOffer(line, check.currentVersion);
+  if (!offer) return false;
 
-  if (!ReplaceFileAtomically(VersionMarkerPath(check.updateFolder), newVersion)) return false;
-  std::string tmp = PackageTmpPath(check.updateFolder, newVersion);
-  std::string zip = PackageZipPath(check.updateFolder, newVersion);
+  if (!ReplaceFileAtomically(VersionMarkerPath(check.updateFolder), offer->version)) return false;
+  std::string tmp = PackageTmpPath(check.updateFolder, offer->version);
+  std::string zip = PackageZipPath(check.updateFolder, offer->version);
   if (Readable(zip)) return true;
-  return DownloadPackage(packageAddress, tmp) && RenameFile(tmp, zip, true);
+  return DownloadPackage(offer->packageAddress, tmp) && RenameFile(tmp, zip, true);
 }
 
 void CheckForUpdate(const IniFile& config, const std::string& currentVersion, const std::string& updateFolder,

@@ -158,6 +158,17 @@ TEST_F(UpdateCheckTest, ATransferCutInTheMiddleStaysTmpAndTheNextStartCompletesI
   EXPECT_EQ(PackageStatuses(), std::vector<std::string>{"206"});
 }
 
+// The package was replaced by a smaller one under the same version: the server answers 416 to the .tmp
+// file's range, and the download starts over instead of failing at every start.
+TEST_F(UpdateCheckTest, ATmpFileLargerThanThePackageStartsTheDownloadOver) {
+  WriteAll(Tmp(), package_ + "stale bytes of an older, larger package");
+  Offer(Url("packages/2.0.0.zip"));
+  EXPECT_TRUE(CheckForUpdatePass(check_));
+  EXPECT_TRUE(ReadAll(Zip()) == package_);
+  EXPECT_FALSE(fs::exists(Tmp()));
+  EXPECT_EQ(PackageStatuses(), (std::vector<std::string>{"416", "200"}));
+}
+
 // Start-up's road: the thread reads the check address from the configuration, downloads, and its report
 // waits for the exam window.
 TEST_F(UpdateCheckTest, TheUpdateThreadReportsACompletePackageOnceTheWindowExists) {

@@ -26,7 +26,7 @@ std::string InsideAbsolute(const std::string& path) {
 // The web root as the scorers expect it, ending in a backslash.
 std::string WebRootOf(const ScoreCommand& command) {
   std::string folder = command.webRoot;
-  if (folder.empty()) folder = fs::absolute(command.criteria).lexically_normal().parent_path() / ".." / "..";
+  if (folder.empty()) folder = (fs::absolute(command.criteria).lexically_normal().parent_path() / ".." / "..").string();
   std::string root = InsideAbsolute(folder);
   return root.ends_with('\\') ? root : root + "\\";
 }
