@@ -9,6 +9,7 @@
 #include <set>
 
 #include "base/ini_parser.h"
+#include "base/texts.h"
 #include "authoring/criteria_keys.h"
 #include "platform/files.h"
 #include "scorers/word/word_criteria.h"
@@ -272,13 +273,14 @@ class Lint {
     }
     bool tableExpected = criteria_.Has("table", "row") || criteria_.Has("table", "column");
     if (criteria_.Find("table") && !tableExpected) {
-      AddAt("table", "", "no row and column keys: the items 表格行数错误 and 表格列数错误 are given for any table");
+      AddAt("table", "", "no row and column keys: the items " + AnsiText(WORD_ROW_COUNT_WRONG) + " and " +
+                             AnsiText(WORD_COLUMN_COUNT_WRONG) + " are given for any table");
     }
     std::set<std::string> rows = SplitSet(criteria_.Text("row", "check"), ',');
     std::set<std::string> columns = SplitSet(criteria_.Text("column", "check"), ',');
     WordLines("row", rows, reach);
     WordLines("column", columns, reach);
-    WordCells(rows, columns, reach);
+    WordCells(rows, reach);
     WordParagraphs(tableExpected, reach);
     if (criteria_.Has("paragraph", "score_num")) reach.Add(WordPoints("paragraph", "score_num"));
     CheckTotal(reach, criteria_.Int("score", "all_score"), 10);
@@ -307,7 +309,7 @@ class Lint {
     }
   }
 
-  void WordCells(const std::set<std::string>& rows, const std::set<std::string>& columns, Reach& reach) {
+  void WordCells(const std::set<std::string>& rows, Reach& reach) {
     std::set<std::string> listed;
     for (const std::string& cell : SplitSet(criteria_.Text("cell", "check"), ',')) {
       size_t dash = cell.find('-');
@@ -332,7 +334,6 @@ class Lint {
           reach.Add(WordPoints(section, "score_" + std::string(attribute.name)));
       }
     }
-    (void)columns;
     for (const std::string& name : criteria_.Sections()) {
       if (name.starts_with("rc") && IsKnownSection(type_, name) && !listed.contains(name))
         AddAt(name, "", "section is never checked: the cell is not listed in [cell] check");
