@@ -190,7 +190,7 @@ class Lint {
   void CheckKey(const Section& section, const Value& value) {
     const CriteriaKey* known = FindCriteriaKey(type_, section.name, value.name);
     if (!known) {
-      std::string nearest = NearestKey(type_, section.name, value.name);
+      std::string nearest = NearestKeyOnce(section.name, value.name);
       Add(value.line, section.name, value.name,
           "unknown key" + (nearest.empty() ? std::string() : " (did you mean " + nearest + "?)") + "; it is never read");
       return;
@@ -211,6 +211,21 @@ class Lint {
     if (std::string problem = FormProblem(form, value.text); !problem.empty()) {
       Add(value.line, section.name, value.name, problem);
     }
+  }
+
+  // The nearest known key, computed once per shape of name (digits aside), and for the first 100 shapes
+  // only: a file of thousands of unknown names is not a criteria file of this type, and each search costs.
+  std::string NearestKeyOnce(const std::string& section, const std::string& key) {
+    constexpr size_t kMostSuggestions = 100;
+    auto shape = [](std::string name) {
+      for (char& c : name) c = IsDigit(c) ? '0' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return name;
+    };
+    std::string shaped = shape(section) + "]" + shape(key);
+    auto known = nearestKeys_.find(shaped);
+    if (known != nearestKeys_.end()) return known->second;
+    if (nearestKeys_.size() >= kMostSuggestions) return std::string();
+    return nearestKeys_[shaped] = NearestKey(type_, section, key);
   }
 
   static std::string FormProblem(KeyForm form, const std::string& text) {
@@ -579,6 +594,7 @@ class Lint {
   const Criteria& criteria_;
   std::string webRoot_;
   std::map<std::string, std::string> neededMessages_;  // message key -> the first key that needs it
+  std::map<std::string, std::string> nearestKeys_;
   std::vector<LintFinding> findings_;
 };
 
