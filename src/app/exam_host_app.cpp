@@ -1,6 +1,9 @@
 #include "app/exam_host_app.h"
 
+#include <cstdio>
+
 #include "base/texts.h"
+#include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/sleep.h"
@@ -23,6 +26,17 @@ ExamHostApp::~ExamHostApp() {
 }
 
 int ExamHostApp::StartWebServer() {
+  int failed = StartServers();
+  if (failed) {
+    bool aboutServers = failed == MSG_SERVER_FOLDER_MISSING || failed == MSG_SERVER_NOT_STARTED;
+    std::string concerned = aboutServers ? serverFolder_ : configuration->Path();
+    std::fprintf(stderr, "examhost: %s (%s)\n", AnsiToUtf8(MessageString(failed)).c_str(),
+                 NativePath(concerned).c_str());
+  }
+  return failed;
+}
+
+int ExamHostApp::StartServers() {
   if (configuration->State() == INI_MISSING) return MSG_CONFIG_MISSING;
   if (int failed = AllocatePorts()) return failed;
   if (!serverReady) return MSG_PORTS_BUSY;

@@ -29,14 +29,15 @@ class ExamHostApp {
   ExamHostApp(const ExamHostApp&) = delete;
   ExamHostApp& operator=(const ExamHostApp&) = delete;
 
-  // The whole start-up on the toolkit shell: single instance (a running exam window is brought to the
-  // front and this process ends with 0), splash, StartWebServer (a failure shows its message and ends
-  // with -1 after the servers were stopped), the workspace, the updater and its thread, then the exam
+  // The whole start-up on the toolkit shell: the instance lock of this user and install tree (held by a
+  // running instance: it is asked to bring its window to the front and this process ends with 0), splash,
+  // StartWebServer (a failure shows its message and ends with -1 after the servers were stopped), the workspace, the updater and its thread, then the exam
   // window until it ends. Returns false, as the program then ends.
   bool InitInstance(AppShell& shell);
 
   // Configuration present (137), ports (136, 131), stale servers killed, servers launched and waited for
-  // (138). Returns the message it ended with, 0 when both servers run.
+  // (138). Returns the message it ended with, 0 when both servers run; a failure is also written to standard
+  // error as one line with the folder or file concerned.
   int StartWebServer();
   // The text of a message of StartWebServer: message 136 names the server folder.
   std::string StartupMessage(int id) const;
@@ -59,6 +60,7 @@ class ExamHostApp {
   StartupTiming timing_;
 
  private:
+  int StartServers();
   bool WaitForServers();
 
   std::string serverFolder_;  // named by message 136

@@ -10,11 +10,15 @@
 #include "window/workspace.h"
 
 bool ExamHostApp::InitInstance(AppShell& shell) {
+  // The instance lock comes before anything touches servers, ports or files. A start that finds it held
+  // leaves an activation request for the running instance, which serves it once its window is free, and
+  // ends without touching anything.
   std::string channelName = AnsiText(APP_TITLE);
-  // A running exam window of this user comes to the front and this start ends. A start that is still in
-  // its own start-up holds the channel without answering: this one then goes on with its start-up.
-  if (RequestActivation(channelName)) ExitProcessNow(0);
   instanceChannel_ = ClaimInstanceChannel(channelName);
+  if (instanceChannel_ < 0) {
+    RequestActivation(channelName);
+    ExitProcessNow(0);
+  }
 
   shell.ShowSplash();
   if (int failed = StartWebServer()) {
@@ -27,8 +31,6 @@ bool ExamHostApp::InitInstance(AppShell& shell) {
   auto relay = std::make_shared<UpdateReadyRelay>();
   ReplaceUpdater(*configuration, currentVersion, updateFolder, relay);
 
-  // A start beside another one may not have got the channel; the other one may be gone by now.
-  if (instanceChannel_ < 0) instanceChannel_ = ClaimInstanceChannel(channelName);
   shell.RunExamWindow(*supervisor, instanceChannel_, *relay);
   CloseInstanceChannel(instanceChannel_);
   instanceChannel_ = -1;

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cctype>
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -182,8 +184,23 @@ int WordUnderline(int fontUnderline, bool wordsOnly) {
   return kWord[fontUnderline];
 }
 
+namespace {
+
+// Word stores a multiple line spacing in 240ths of a line (1.08 lines: 259) and the office keeps whole
+// percent cut from it (.doc: 107) or rounded (.docx: 108). Back to 240ths: a percent that is a whole
+// number of 240ths is exact; otherwise the hundredth of a line that Word rounds down to a stored value
+// giving this percent, the one above before the one at it (107 and 108 both come from 1.08 lines).
+int StoredMultiple(int percent) {
+  if (percent % 5 == 0) return percent * 12 / 5;
+  double above = (percent + 1) * 2.4;
+  if (above - std::floor(above) < 0.5) return static_cast<int>(std::floor(above));
+  return static_cast<int>(std::lround(percent * 2.4));
+}
+
+}  // namespace
+
 float WordLineSpacing(int lineSpacingMode, int height) {
-  if (lineSpacingMode == SPACING_PROP) return static_cast<float>(height) * 12.0f / 100.0f;
+  if (lineSpacingMode == SPACING_PROP) return static_cast<float>(StoredMultiple(height)) / 20.0f;
   return HundredthMmToPoints(height);
 }
 
@@ -309,4 +326,73 @@ std::string ExcelSeriesFormula(std::string_view name, std::string_view categorie
                                int plotOrder) {
   return "=SERIES(" + ExcelRangeReference(name) + "," + ExcelRangeReference(categories) + "," +
          ExcelRangeReference(values) + "," + std::to_string(plotOrder) + ")";
+}
+
+namespace {
+
+std::string Printed(const char* format, int digits, double number) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, digits, number);
+  return text;
+}
+
+std::string WithoutTrailingZeros(std::string digits) {
+  if (digits.find('.') == std::string::npos) return digits;
+  while (digits.back() == '0') digits.pop_back();
+  if (digits.back() == '.') digits.pop_back();
+  return digits;
+}
+
+std::string Scientific(double magnitude) {
+  std::string text = Printed("%.*E", 5, magnitude);  // d.ddddd E±xx
+  size_t e = text.find('E');
+  std::string exponent = text.substr(e + 2);
+  while (exponent.size() > 2 && exponent.front() == '0') exponent.erase(0, 1);
+  return WithoutTrailingZeros(text.substr(0, e)) + "E" + text[e + 1] + exponent;
+}
+
+}  // namespace
+
+std::string ExcelGeneralText(double number) {
+  if (number == 0 || !std::isfinite(number)) return "0";
+  // One step up, so that a half rounds away from zero as Excel rounds it (printf rounds it to even).
+  double magnitude = std::nextafter(std::fabs(number), INFINITY);
+  std::string sign = number < 0 ? "-" : "";
+  int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+  if (exponent >= 11) return sign + Scientific(magnitude);
+  int integerDigits = exponent >= 0 ? exponent + 1 : 1;
+  std::string fixed = WithoutTrailingZeros(Printed("%.*f", std::max(10 - integerDigits, 0), magnitude));
+  if (fixed.size() > 11 && fixed.find('.') == std::string::npos) return sign + Scientific(magnitude);
+  // A small number that the fixed form shows less exactly than the scientific one.
+  bool lossy = std::strtod(fixed.c_str(), nullptr) != std::strtod(Printed("%.*G", 6, magnitude).c_str(), nullptr);
+  if (exponent <= -5 && lossy) return sign + Scientific(magnitude);
+  return sign + fixed;
+}
+
+std::optional<std::string> ExcelBuiltinDateText(std::string_view officeFormat, double serial) {
+  std::string format;
+  for (char c : officeFormat) format += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  bool withTime = format == "YYYY-M-D H:MM";
+  if (format != "YYYY-M-D" && !withTime) return std::nullopt;
+  // Whole minutes, rounded as Excel rounds a time it shows without seconds.
+  long long minutes = std::llround(serial * 1440.0);
+  long long days = withTime ? minutes / 1440 : static_cast<long long>(std::floor(serial));
+  // Civil date from a day count (days since 1970-01-01), by whole 400-year eras.
+  long long z = days - 25569 + 719468;
+  long long era = (z >= 0 ? z : z - 146096) / 146097;
+  long long dayOfEra = z - era * 146097;
+  long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  long long mp = (5 * dayOfYear + 2) / 153;
+  long long day = dayOfYear - (153 * mp + 2) / 5 + 1;
+  long long month = mp < 10 ? mp + 3 : mp - 9;
+  long long year = yearOfEra + era * 400 + (month <= 2);
+  std::string text = std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day);
+  if (withTime) {
+    long long ofDay = minutes % 1440;
+    char time[16];
+    std::snprintf(time, sizeof time, " %lld:%02lld", ofDay / 60, ofDay % 60);
+    text += time;
+  }
+  return text;
 }

@@ -4,6 +4,7 @@
 // Pure functions, so that every rule is tested without an office. docs/office-values.md lists each
 // property with its rule.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,8 @@ int WordColorIndex(int32_t rgb);
 int WordAlignment(int paraAdjust, int lastLineAdjust);
 // WdUnderline from the office's FontUnderline; `wordsOnly` underlines words, not the blanks between them.
 int WordUnderline(int fontUnderline, bool wordsOnly);
-// Paragraph.LineSpacing in points: proportional spacing counts 12 pt per line, fixed and minimum spacing
-// are lengths.
+// Paragraph.LineSpacing in points: proportional spacing counts 12 pt per line (through Word's stored
+// 240ths of a line), fixed and minimum spacing are lengths.
 float WordLineSpacing(int lineSpacingMode, int height);
 // Border.LineWidth (WdLineWidth, eighths of a point) of a line this wide; 0 for no line.
 int WordLineWidth(int widthHundredthMm);
@@ -49,6 +50,17 @@ int ExcelLineStyle(int borderLineStyle, int widthHundredthMm);
 int ExcelWeight(int borderLineStyle, int widthHundredthMm);
 // Range.Width of a column: Excel widths are whole pixels at 96 dpi, so points in steps of 0.75.
 double ExcelColumnWidth(int widthHundredthMm);
+
+// Range.Text of a number in the General format: as many digits as fit in 11 characters (the decimal
+// point included, a minus sign not), trailing zeros dropped; scientific notation with at most six
+// significant digits ("1.23457E+11") for numbers whose integer part needs more than 11 digits and for
+// small numbers that 11 characters would show less exactly.
+std::string ExcelGeneralText(double number);
+
+// Range.Text of a date in Excel's built-in short date format (index 14; 22 with the time), which Chinese
+// Excel shows as yyyy/m/d (h:mm) and the office reads as "YYYY-M-D" ("YYYY-M-D H:MM"); nothing for any
+// other format. `serial` counts days from 1899-12-30.
+std::optional<std::string> ExcelBuiltinDateText(std::string_view officeFormat, double serial);
 
 // Chart.Type (the legacy XlChartType) from the office's chart type service name and flags.
 struct ChartShape {

@@ -5,7 +5,7 @@
 bool IsFolderName(std::string_view name) {
   if (name.find_first_not_of(". ") == std::string_view::npos) return false;
   for (size_t i = 0; i < name.size(); ++i) {
-    if (IsLeadByte(name[i]) && i + 1 < name.size()) {
+    if (DoubleByteAt(name, i)) {
       ++i;
       continue;
     }

@@ -1,19 +1,31 @@
 #include "base/ini_file.h"
 
+#include <map>
 #include <optional>
 
 #include "base/ini_parser.h"
 #include "platform/files.h"
 
+// Nothing for a file that could not be read.
+struct ParsedIniFiles : std::map<std::string, std::optional<IniIndex>> {};
+
 namespace {
 
+// The files parsed under the outermost IniReadCache of this thread.
+thread_local ParsedIniFiles* parsedFiles = nullptr;
 thread_local IniReadObserver readObserver;
 
 std::optional<std::string> Lookup(const std::string& path, std::string_view section, std::string_view key) {
   if (readObserver) readObserver(section, key);
   std::string content;
-  if (!ReadFileBytes(path, content)) return std::nullopt;
-  return IniFindValue(content, section, key);
+  if (!parsedFiles) {
+    if (!ReadFileBytes(path, content)) return std::nullopt;
+    return IniFindValue(content, section, key);
+  }
+  auto [file, added] = parsedFiles->try_emplace(path);
+  if (added && ReadFileBytes(path, content)) file->second.emplace(content);
+  if (!file->second) return std::nullopt;
+  return file->second->Find(section, key);
 }
 
 std::string Cut(std::string value, size_t size) {
@@ -23,6 +35,16 @@ std::string Cut(std::string value, size_t size) {
 }
 
 }  // namespace
+
+IniReadCache::IniReadCache() {
+  if (parsedFiles) return;
+  files_ = std::make_unique<ParsedIniFiles>();
+  parsedFiles = files_.get();
+}
+
+IniReadCache::~IniReadCache() {
+  if (files_) parsedFiles = nullptr;
+}
 
 IniFile::IniFile() : IniFile(GetExeFolder(), true) {}
 
@@ -66,6 +88,7 @@ bool IniFile::WriteString(std::string_view section, std::string_view key, std::s
   std::string content;
   if (!ReadFileBytes(path_, content)) return false;
   std::optional<std::string> edited = IniSetValue(content, section, key, value);
+  if (parsedFiles) parsedFiles->erase(path_);
   return edited && ReplaceFileAtomically(path_, *edited);
 }
 

@@ -3,6 +3,7 @@
 // goes to the file, so several accessors on the same file always agree.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,26 @@ class IniFile {
   std::string exeFolder_;
   IniState state_ = INI_FOUND;
 };
+
+// While one is alive on a thread, the direct reads below on that thread read and parse each file once and
+// answer from what they parsed (a write through IniFile drops what was parsed of its file). A scorer reads
+// hundreds or thousands of keys from one criteria file that does not change while it runs.
+struct ParsedIniFiles;
+class IniReadCache {
+ public:
+  IniReadCache();
+  ~IniReadCache();
+  IniReadCache(const IniReadCache&) = delete;
+  IniReadCache& operator=(const IniReadCache&) = delete;
+
+ private:
+  std::unique_ptr<ParsedIniFiles> files_;  // null inside another cache of the same thread, which serves
+};
+
+// A count read from a criteria file (items, paragraphs, series, merged cells) is capped, so that a wrong
+// file cannot keep a hand-in busy for hours.
+inline constexpr int MAX_CRITERIA_COUNT = 1000;
+inline int CappedCount(int count) { return count < MAX_CRITERIA_COUNT ? count : MAX_CRITERIA_COUNT; }
 
 // Direct reads of an INI file with the caller's default, as the scorers read their criteria files. A
 // missing or unreadable file gives the default. Strings are cut to size - 1 characters.

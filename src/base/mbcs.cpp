@@ -2,7 +2,7 @@
 
 size_t FindChar(std::string_view text, char c) {
   for (size_t i = 0; i < text.size(); ++i) {
-    if (IsLeadByte(text[i]) && i + 1 < text.size()) {
+    if (DoubleByteAt(text, i)) {
       ++i;
       continue;
     }
@@ -14,7 +14,7 @@ size_t FindChar(std::string_view text, char c) {
 size_t FindLastChar(std::string_view text, char c) {
   size_t found = std::string_view::npos;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (IsLeadByte(text[i]) && i + 1 < text.size()) {
+    if (DoubleByteAt(text, i)) {
       ++i;
       continue;
     }

@@ -9,6 +9,8 @@ std::string AnsiText(std::string_view utf8);
 
 // Title of the exam window; also names the single-instance channel.
 inline constexpr std::string_view APP_TITLE = "中级职称无纸化考试模拟系统 －Brenvale";
+// Shown centred over the exam page while a hand-in is scored.
+inline constexpr std::string_view SCORING_NOTICE = "正在评分，请稍候…";
 
 // The message table: texts shown to the user in message boxes, by their resource number.
 inline constexpr int MSG_CLOSE_CONFIRM = 130;
@@ -73,6 +75,9 @@ inline constexpr std::string_view EXCEL_SHADING_PATTERN_WRONG = "底纹图案有
 inline constexpr std::string_view EXCEL_COLUMN_AFTER = "列";
 inline constexpr std::string_view EXCEL_BORDER_LABEL = "边框";
 inline constexpr std::string_view EXCEL_CHART_LABEL = "图表";
+// -- Exam window
+// Shown when the system has no program for an operation question's file; the file's path follows.
+inline constexpr std::string_view OPEN_FILE_FAILED = "无法打开试题文件，本机没有可以打开它的程序：";
 // -- Web server
 // Stands between message 136 and the server folder it names.
 inline constexpr std::string_view SERVER_FOLDER_SEPARATOR = "：";

@@ -3,8 +3,13 @@
 // path in the ANSI code page with backslashes. The POSIX layer maps it at the OS call (see NativePath).
 #include <string>
 
-// The running executable's folder, without a trailing backslash.
+// The install folder, where the configuration, the servers and the update folder live, without a trailing
+// backslash: the running executable's folder, unless a per-user instance tree was set to stand in for it.
 std::string GetExeFolder();
+void SetExeFolder(const std::string& folder);
+
+// The folder of the running executable file itself (where the program's own modules are), always.
+std::string GetProgramFolder();
 
 // True when a file or folder of that name exists. Trailing backslashes are ignored; a path longer than
 // 259 characters names nothing.

@@ -13,6 +13,7 @@ struct HttpExchange {
   std::vector<std::string> headers;  // "Name: value" lines added to the request
   std::string body;                  // sent with its length as Content-Length when the method is POST
   long stallSeconds = 60;            // the exchange is abandoned after this long without a byte moving
+  long totalSeconds = 0;             // ... or this long after it began (0: no such limit)
   size_t maxBody = 64u << 20;        // the answer's body is cut here and the transfer ends
 };
 

@@ -1,25 +1,24 @@
 #pragma once
-// The channel through which a second start of the program reaches the exam window of the first one. It
-// is private to the user who runs the program: another user's start can neither reach nor block it.
+// The channel through which a second start of the program reaches the first one. It is private to the
+// user who runs the program and to the install folder of the running program: another user's start can
+// neither reach nor block it, and two install trees may run side by side.
 //
-// The running program claims the channel early in its start-up (so two simultaneous starts cannot both
-// hold it) and begins to listen only once its exam window exists; a start that finds a listening window
-// asks it to come to the front and ends, a start that finds none goes on with its own start-up.
+// The channel is the instance lock: the running program claims it first thing in its start-up, before it
+// touches servers, ports or files, and listens on it from then on. A start that finds it held leaves an
+// activation request and ends; the holder serves the request once its exam window is free (after its
+// start-up, or after a hand-in), so neither side ever waits for the other.
 #include <string>
 
-// Asks the exam window listening on the channel `name` to come to the front and waits for its answer.
-// True when a window of the same user answered.
-bool RequestActivation(const std::string& name);
-
-// Claims the channel `name` for this process without listening on it yet. Returns a handle, or -1 when
-// another process holds it or it cannot be created.
+// Claims the channel `name` (the window's title) for this process and listens on it. Returns a handle, or -1 when another
+// process holds it or it cannot be created.
 int ClaimInstanceChannel(const std::string& name);
 
-// Starts listening on a claimed channel. False on failure.
-bool ListenInstanceChannel(int channel);
+// Leaves an activation request with the process of the same user that holds the channel `name`, without
+// waiting for it to be served. True when such a process took the request.
+bool RequestActivation(const std::string& name);
 
-// Takes one waiting request from a listening channel and answers it. True when it was an activation
-// request of the same user, which the caller then carries out.
+// Takes one waiting request from a claimed channel (without blocking when none waits). True when it was
+// an activation request of the same user, which the caller then carries out.
 bool AcceptActivation(int channel);
 
 void CloseInstanceChannel(int channel);

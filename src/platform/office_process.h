@@ -1,7 +1,7 @@
 #pragma once
-// The office process behind the LibreOffice backend: started in a session of its own so that it and every
-// child it spawns end together, tied to the thread that started it so that it dies with the program.
-// Paths and arguments are OS strings (UTF-8 on POSIX).
+// The office process behind the LibreOffice backend: started in a session of its own (on Windows a job
+// object) so that it and every child it spawns end together, and tied to this program so that it dies with
+// it. Paths and arguments are OS strings (UTF-8 on POSIX, the ANSI code page on Windows).
 #include <string>
 #include <vector>
 
@@ -20,10 +20,15 @@ bool WaitForOfficeProcess(int pid, int milliseconds);
 // Kills the process and its whole session at once and reaps it. Safe to call on an ended process.
 void KillOfficeProcess(int pid);
 
+// Kills every office process this program started that has not been reaped yet, for a program that must
+// end now; whoever waits on one of them sees it ended and reaps it.
+void EndOfficeProcesses();
+
 // A new empty folder below the system's temporary folder, named after `prefix`; empty when none could
 // be made. RemoveFolderTree deletes a folder with everything in it.
 std::string CreatePrivateFolder(const std::string& prefix);
 void RemoveFolderTree(const std::string& folder);
 
-// Removes the pipe file that an office killed while listening on pipe `name` leaves behind in /tmp.
+// Removes the pipe file that an office killed while listening on pipe `name` leaves behind in /tmp (Windows
+// pipes leave nothing behind).
 void RemoveOfficePipe(const std::string& name);

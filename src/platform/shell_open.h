@@ -2,6 +2,7 @@
 // Opening a document or folder with the program the system associates with it.
 #include <string>
 
-// Asks the system to open `path` (an inside path) and returns at once; the program started is not waited
-// for and its outcome is not examined.
-void ShellOpen(const std::string& path);
+// Asks the system to open `path` (an inside path) with its default program. Waits at most about a second
+// for the system's answer, never for the program it started. False when the system reported that it
+// could not open the path (no program for it, no opener installed).
+bool ShellOpen(const std::string& path);

@@ -7,20 +7,19 @@
 
 namespace {
 
-// Long enough for any answer of a working local site; a server that sends nothing for this long is
-// broken and must not freeze the exam window for good.
-constexpr long kStallSeconds = 60;
 constexpr size_t kMaxBody = 64u << 20;
 constexpr const char* kPostHeaders[] = {"Accept: text*/*", "Content-Type: application/x-www-form-urlencoded"};
 
-HttpExchange Exchange(std::string agent, std::string host, int port, std::string method, std::string target) {
+HttpExchange Exchange(std::string agent, std::string host, int port, std::string method, std::string target,
+                      const HttpLimits& limits) {
   HttpExchange exchange;
   exchange.agent = std::move(agent);
   exchange.host = std::move(host);
   exchange.port = port;
   exchange.method = std::move(method);
   exchange.target = std::move(target);
-  exchange.stallSeconds = kStallSeconds;
+  exchange.stallSeconds = limits.stallSeconds;
+  exchange.totalSeconds = limits.totalSeconds;
   exchange.maxBody = kMaxBody;
   return exchange;
 }
@@ -55,13 +54,13 @@ std::string FormBody(const HttpFields& fields) {
   return body;
 }
 
-std::string HttpGet(std::string host, int port, std::string path) {
-  HttpReply reply = HttpSend(Exchange(GetExeName(), std::move(host), port, "GET", "/" + path));
+std::string HttpGet(std::string host, int port, std::string path, const HttpLimits& limits) {
+  HttpReply reply = HttpSend(Exchange(GetExeName(), std::move(host), port, "GET", "/" + path, limits));
   return reply.status == 200 ? reply.body : std::string();
 }
 
-std::string HttpPost(std::string host, int port, std::string path, HttpFields fields) {
-  HttpExchange exchange = Exchange("session", std::move(host), port, "POST", std::move(path));
+std::string HttpPost(std::string host, int port, std::string path, HttpFields fields, const HttpLimits& limits) {
+  HttpExchange exchange = Exchange("session", std::move(host), port, "POST", std::move(path), limits);
   exchange.headers.assign(std::begin(kPostHeaders), std::end(kPostHeaders));
   exchange.body = FormBody(fields);
   HttpReply reply = HttpSend(exchange);

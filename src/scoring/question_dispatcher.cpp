@@ -1,15 +1,36 @@
 #include "scoring/question_dispatcher.h"
 
+#include <cstdio>
 #include <exception>
 
-#include "base/texts.h"
 #include "base/folder_name.h"
+#include "base/ini_file.h"
 #include "base/split_string.h"
+#include "base/texts.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
 
 namespace {
 
 std::string Piece(const std::vector<std::string>& pieces, size_t index) {
   return index < pieces.size() ? pieces[index] : std::string();
+}
+
+// One line on standard error for a question the scorer could not score properly.
+void ReportScoringProblem(const std::string& type, const std::string& rid, const ScorerOutcome& outcome,
+                          const std::string& documentPath, const std::string& criteriaPath) {
+  std::string problem;
+  if (outcome.error) {
+    problem = "error: " + *outcome.error;
+  } else if (outcome.result == -1) {
+    problem = "Office did not start";
+  } else if (outcome.result == -2) {
+    problem = "a file is missing: " + NativePath(criteriaPath);
+    if (!documentPath.empty()) problem += " or " + NativePath(documentPath);
+  } else {
+    return;
+  }
+  std::fprintf(stderr, "examhost: %s question %s: %s\n", type.c_str(), AnsiToUtf8(rid).c_str(), problem.c_str());
 }
 
 }  // namespace
@@ -27,6 +48,7 @@ ScorerCall ScorerEntry(const ScorerContext& context) {
 ScorerOutcome CallScorer(const ScorerCall& scorer, const std::string& type, const std::string& documentPath,
                          const std::string& criteriaPath, std::string& feedback) {
   ScorerOutcome outcome;
+  IniReadCache criteriaReadOnce;
   try {
     outcome.result = scorer(type, documentPath, criteriaPath, outcome.maximum, outcome.achieved, feedback);
   } catch (const std::exception& error) {
@@ -55,6 +77,7 @@ int ScoreQuestion(ResultRecord& result, const std::string& webRoot, const std::s
   if (IsFolderName(fileName) && IsFolderName(criteriaName))
     criteriaPath = webRoot + "score\\" + type + "\\" + criteriaName;
   ScorerOutcome outcome = CallScorer(scorer, type, documentPath, criteriaPath, result[RESULT_MSG]);
+  ReportScoringProblem(type, rid, outcome, documentPath, criteriaPath);
   result[RESULT_RS] = ResultStatus(outcome.maximum, outcome.achieved);
   return outcome.achieved;
 }

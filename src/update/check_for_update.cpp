@@ -1,18 +1,20 @@
 #include "update/check_for_update.h"
 
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <thread>
-#include <vector>
 
 #include "platform/download.h"
 #include "platform/file_moves.h"
 #include "platform/files.h"
 #include "platform/os_name.h"
+#include "platform/sleep.h"
 #include "update/package_download.h"
+#include "update/package_signature.h"
 #include "update/update_files.h"
 #include "update/update_ready.h"
-#include "base/split_string.h"
+#include "update/update_reply.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ constexpr size_t kMaxReplyLine = 4096;
 class FirstLine : public DownloadReceiver {
  public:
   bool Head(const DownloadHead& head) override {
+    status_ = head.status;
     ok_ = head.status == 200;
     return ok_;
   }
@@ -39,8 +42,11 @@ class FirstLine : public DownloadReceiver {
     line = line_;
     return true;
   }
+  // The server could not answer (yet): no answer, a broken one, or a server error.
+  bool Unanswered(bool transferOk) const { return status_ == 0 || status_ >= 500 || (ok_ && !transferOk && !ended_); }
 
  private:
+  int status_ = 0;
   bool ok_ = false;
   bool ended_ = false;
   std::string line_;
@@ -52,7 +58,36 @@ std::string ReadSetting(const IniFile& config, const char* section, const char* 
   return value.empty() ? fallback : value;
 }
 
+// The first line of the check's reply, asking again after each pause while the server could not answer.
+bool AskForVersion(const UpdateCheck& check, std::string& line) {
+  for (size_t attempt = 0;; ++attempt) {
+    FirstLine reply;
+    bool transferOk = Download(CheckRequest(check), 0, reply);
+    if (reply.Take(transferOk, line)) return true;
+    if (!reply.Unanswered(transferOk) || attempt == check.retryPausesMs.size()) return false;
+    SleepMs(check.retryPausesMs[attempt]);
+  }
+}
+
 bool Readable(const std::string& path) { return std::ifstream(NativePath(path), std::ios::binary).is_open(); }
+
+// Without a publisher's key every package counts. With one, the package counts once its signature,
+// fetched from beside it unless kept from an earlier start, verifies; one that does not is deleted with
+// its signature, so the next start downloads both again.
+bool SignatureAccepted(const UpdateCheck& check, const std::string& packageAddress, const std::string& zip) {
+  if (!check.publisherKey) return true;
+  std::string signature = SignaturePath(zip);
+  if (!Readable(signature)) {
+    FirstLine reply;
+    std::string line;
+    if (reply.Take(Download(SignaturePath(packageAddress), 0, reply), line))
+      ReplaceFileAtomically(signature, line);
+  }
+  if (PackageSignatureValid(zip, *check.publisherKey)) return true;
+  RemoveFile(zip);
+  RemoveFile(signature);
+  return false;
+}
 
 }  // namespace
 
@@ -64,6 +99,7 @@ UpdateCheck ReadUpdateCheck(const IniFile& config, const std::string& currentVer
   check.osName = GetOsName();
   check.currentVersion = currentVersion;
   check.updateFolder = updateFolder;
+  check.publisherKey = ReadPublisherKey(config.ExeFolder());
   return check;
 }
 
@@ -72,19 +108,16 @@ std::string CheckRequest(const UpdateCheck& check) {
 }
 
 bool CheckForUpdatePass(const UpdateCheck& check) {
-  FirstLine reply;
   std::string line;
-  if (!reply.Take(Download(CheckRequest(check), 0, reply), line)) return false;
-  std::vector<std::string> pieces = SplitString(line, '|');
-  std::string newVersion = pieces.empty() ? std::string() : pieces[0];
-  std::string packageAddress = pieces.size() > 1 ? pieces[1] : std::string();
-  if (newVersion == check.currentVersion || !IsAcceptableVersion(newVersion)) return false;
+  if (!AskForVersion(check, line)) return false;
+  std::optional<UpdateOffer> offer = ReadUpdateOffer(line, check.currentVersion);
+  if (!offer) return false;
 
-  if (!ReplaceFileAtomically(VersionMarkerPath(check.updateFolder), newVersion)) return false;
-  std::string tmp = PackageTmpPath(check.updateFolder, newVersion);
-  std::string zip = PackageZipPath(check.updateFolder, newVersion);
-  if (Readable(zip)) return true;
-  return DownloadPackage(packageAddress, tmp) && RenameFile(tmp, zip, true);
+  if (!ReplaceFileAtomically(VersionMarkerPath(check.updateFolder), offer->version)) return false;
+  std::string tmp = PackageTmpPath(check.updateFolder, offer->version);
+  std::string zip = PackageZipPath(check.updateFolder, offer->version);
+  bool complete = Readable(zip) || (DownloadPackage(offer->packageAddress, tmp) && RenameFile(tmp, zip, true));
+  return complete && SignatureAccepted(check, offer->packageAddress, zip);
 }
 
 void CheckForUpdate(const IniFile& config, const std::string& currentVersion, const std::string& updateFolder,

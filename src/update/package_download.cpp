@@ -27,10 +27,10 @@ class PackageWriter : public DownloadReceiver {
   bool Head(const DownloadHead& head) override {
     action_ = DecideBody(head, size_);
     expected_ = ExpectedPackageSize(head, action_);
-    if (action_ == BodyAction::Restart) {
+    if (action_ == BodyAction::Restart || action_ == BodyAction::StartAgain) {
       file_ = std::freopen(path_.c_str(), "wb", file_);
       size_ = 0;
-      return file_ != nullptr;
+      return file_ != nullptr && action_ == BodyAction::Restart;
     }
     return action_ == BodyAction::Append;
   }
@@ -52,9 +52,14 @@ class PackageWriter : public DownloadReceiver {
 }  // namespace
 
 bool DownloadPackage(const std::string& url, const std::string& tmpPath) {
-  PackageWriter writer(tmpPath);
-  if (!writer.Opened()) return false;
-  bool transferOk = Download(url, writer.Size(), writer);
-  if (writer.Action() == BodyAction::AlreadyComplete) return true;
-  return PackageComplete(transferOk, writer.ExpectedSize(), writer.Size());
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    PackageWriter writer(tmpPath);
+    if (!writer.Opened()) return false;
+    bool transferOk = Download(url, writer.Size(), writer);
+    if (writer.Action() == BodyAction::AlreadyComplete) return true;
+    // The .tmp file held more than the package has now; it was emptied and the download starts over once.
+    if (writer.Action() == BodyAction::StartAgain) continue;
+    return PackageComplete(transferOk, writer.ExpectedSize(), writer.Size());
+  }
+  return false;
 }

@@ -17,7 +17,7 @@ std::optional<long long> Number(std::string_view text) {
   return value;
 }
 
-// "bytes <start>-<end>/<total>" or "bytes */<total>", where total may be "*".
+// "bytes <start>-<last>/<total>" or "bytes */<total>", where total may be "*".
 std::optional<ContentRange> ParseContentRange(std::string_view value) {
   constexpr std::string_view kUnit = "bytes ";
   if (value.substr(0, kUnit.size()) != kUnit) return std::nullopt;
@@ -30,8 +30,12 @@ std::optional<ContentRange> ParseContentRange(std::string_view value) {
   if (total != "*" && !(parsed.total = Number(total))) return std::nullopt;
   if (range == "*") return parsed;
   size_t dash = range.find('-');
-  if (dash == std::string_view::npos || !Number(range.substr(dash + 1))) return std::nullopt;
-  if (!(parsed.start = Number(range.substr(0, dash)))) return std::nullopt;
+  if (dash == std::string_view::npos) return std::nullopt;
+  std::optional<long long> last = Number(range.substr(dash + 1));
+  parsed.start = Number(range.substr(0, dash));
+  // The range must lie inside the package, so that it never announces a package ending before it starts.
+  if (!parsed.start || !last || *last < *parsed.start || (parsed.total && *last >= *parsed.total))
+    return std::nullopt;
   return parsed;
 }
 
@@ -45,8 +49,9 @@ BodyAction DecideBody(const DownloadHead& head, long long tmpSize) {
     case 206:
       return range && range->start == tmpSize ? BodyAction::Append : BodyAction::Refuse;
     case 416:
-      return range && !range->start && range->total == tmpSize && tmpSize > 0 ? BodyAction::AlreadyComplete
-                                                                              : BodyAction::Refuse;
+      if (!range || range->start || !range->total || tmpSize <= 0) return BodyAction::Refuse;
+      if (*range->total == tmpSize) return BodyAction::AlreadyComplete;
+      return *range->total < tmpSize ? BodyAction::StartAgain : BodyAction::Refuse;
     default:
       return BodyAction::Refuse;
   }
@@ -62,6 +67,7 @@ long long ExpectedPackageSize(const DownloadHead& head, BodyAction action) {
       if (range && range->total) return *range->total;
       if (range && range->start && head.contentLength >= 0) return *range->start + head.contentLength;
       return -1;
+    case BodyAction::StartAgain:
     case BodyAction::Refuse:
       break;
   }

@@ -10,6 +10,8 @@ enum class BodyAction {
   Append,           // 206 whose Content-Range starts at the .tmp file's size: the body continues the file
   Restart,          // 200: the body is the whole package; the .tmp file starts again from zero
   AlreadyComplete,  // 416 whose Content-Range says the package has exactly the .tmp file's size
+  StartAgain,       // 416 whose Content-Range says the package is smaller than the .tmp file (it was replaced):
+                    // the body is not written, the .tmp file is emptied and the download asked for again
   Refuse,           // anything else: the body is not written
 };
 

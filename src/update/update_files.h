@@ -19,8 +19,9 @@ inline constexpr std::string_view HOST_IMAGE = "examhost";
 inline constexpr std::string_view DEFAULT_UPDATE_FOLDER = "updates";
 #endif
 
-// Whether a version offered by the update server may name files: not empty, and no path separator, "..",
-// drive letter or character that a file name cannot hold. The version becomes part of file names in the
+// Whether a version offered by the update server may name files: not empty, no Windows device name (NUL,
+// CON, COM1, ... with or without an extension), and no path separator, "..", drive letter or character that
+// a file name cannot hold. The version becomes part of file names in the
 // update folder, so anything else could reach outside it.
 bool IsAcceptableVersion(std::string_view version);
 

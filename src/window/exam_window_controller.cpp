@@ -22,6 +22,8 @@ ExamWindowController::ExamWindowController(ExamView& view, ServerSupervisor& sup
   m_config.ReadString("server", "check_url", m_checkUrl, kCheckUrlSize);
 }
 
+ExamWindowController::~ExamWindowController() { EndScoring(); }
+
 std::string ExamWindowController::OnInitDialog() {
   BuildBaseUrl();
   m_config.ReadString("server", "index", m_index, kIndexSize);
@@ -44,12 +46,16 @@ std::string ExamWindowController::StartUrl() const {
 bool ExamWindowController::RightButtonPressPasses() const {
   // The application reads the key through its own accessor on the same file; every read goes to the file.
   int rbt = INI_ABSENT;
-  return m_config.ReadInt("hook", "rbt", rbt) && rbt == RBT_UNLOCKED;
+  return !m_scoring && m_config.ReadInt("hook", "rbt", rbt) && rbt == RBT_UNLOCKED;
 }
 
-bool ExamWindowController::KeyPasses(int key) { return key != KEY_F5; }
+bool ExamWindowController::KeyPasses(int key) const { return !m_scoring && key != KEY_F5; }
 
 void ExamWindowController::OnClose() {
+  if (m_scoring) {
+    m_view.Activate();
+    return;
+  }
   if (!m_view.AskYesNo(MessageString(MSG_CLOSE_CONFIRM), AnsiText(APP_TITLE))) {
     m_view.Activate();
     return;
@@ -58,16 +64,66 @@ void ExamWindowController::OnClose() {
   m_view.Quit();
 }
 
-int ExamWindowController::OnUpdateReady() { return ::OnUpdateReady(m_view, m_config.ExeFolder()); }
+int ExamWindowController::OnUpdateReady() {
+  // Yes would end the window in the middle of a hand-in: the prompt waits for its end.
+  if (m_scoring) {
+    m_updatePending = true;
+    return 0;
+  }
+  return ::OnUpdateReady(m_view, m_config.ExeFolder());
+}
 
 void ExamWindowController::OnTimer(int id) {
+  if (id == SCORING_TIMER && m_scoring && m_runDone) FinishScoring();
   if (id != WATCHDOG_TIMER) return;
   m_supervisor.CheckHealth();
   m_supervisor.Start();
 }
 
-void ExamWindowController::OnBeforeNavigate(const std::string& url) {
+void ExamWindowController::OnBeforeNavigate(const std::string& url, NavigationDecision decide) {
+  if (m_scoring) {
+    decide(false);
+    return;
+  }
+  bool handIn = false;
   HandleNavigation(url, m_baseUrl, m_checkUrl,
-                   {OpenOperationFile,
-                    [this](const std::string& segment) { RunScoring(m_config, m_port, m_scorers, segment); }});
+                   {[this](const std::string& argument) {
+                      if (auto failed = OpenOperationFile(argument))
+                        m_view.ShowMessage(AnsiText(OPEN_FILE_FAILED) + *failed);
+                    },
+                    [&](const std::string& segment) {
+                      handIn = true;
+                      StartScoring(segment, decide);
+                    }});
+  if (!handIn) decide(true);
+}
+
+void ExamWindowController::StartScoring(const std::string& segment, NavigationDecision decide) {
+  m_scoring = true;
+  m_handInDecision = std::move(decide);
+  m_runDone = false;
+  m_stopRun = false;
+  m_view.ShowScoringNotice(true);
+  // The run reads its own copy of the accessor; the window's thread keeps reading the file meanwhile.
+  m_run = std::thread([this, config = m_config, port = m_port, segment] {
+    RunScoring(config, port, m_scorers, segment, {&m_stopRun, {}});
+    m_runDone = true;
+  });
+}
+
+void ExamWindowController::FinishScoring() {
+  m_run.join();
+  m_scoring = false;
+  m_view.ShowScoringNotice(false);
+  std::exchange(m_handInDecision, nullptr)(true);
+  if (std::exchange(m_updatePending, false)) OnUpdateReady();
+}
+
+void ExamWindowController::EndScoring(const std::function<void()>& endOffices) {
+  if (!m_run.joinable()) return;
+  m_stopRun = true;
+  if (endOffices) endOffices();
+  m_run.join();
+  m_scoring = false;
+  m_handInDecision = nullptr;
 }

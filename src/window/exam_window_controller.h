@@ -2,7 +2,10 @@
 // The exam window's behaviour, apart from any toolkit: the start page, which input reaches the page, the
 // watchdog tick, the close sequence and the commands carried by navigations. A toolkit shell (src/ui/)
 // owns the real window, forwards its events here and carries out what the controller asks of its view.
+#include <atomic>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "base/ini_file.h"
 #include "scorers/scorer_entry.h"
@@ -13,6 +16,10 @@ inline constexpr int WINDOW_WIDTH = 1000;
 inline constexpr int WINDOW_HEIGHT = 700;
 inline constexpr int WATCHDOG_TIMER = 1127;
 inline constexpr int WATCHDOG_PERIOD_MS = 1000;
+// While a hand-in is scored the shell ticks the controller with this timer, which ends the hand-in once
+// its run has finished.
+inline constexpr int SCORING_TIMER = 1128;
+inline constexpr int SCORING_PERIOD_MS = 100;
 // [hook] rbt holding this value lets right-button presses through to the page.
 inline constexpr int RBT_UNLOCKED = 608274513;
 
@@ -22,18 +29,30 @@ inline constexpr int KEY_ENTER = 13;
 inline constexpr int KEY_F5 = 116;
 
 // What the controller asks of the real window: the Yes/No question and the end of the window's loop (as
-// the update prompt needs them), and coming to the front.
+// the update prompt needs them), coming to the front, and the hand-in notice.
 class ExamView : public UpdateWindow {
  public:
   // Restores the window (undoing a minimise) and brings it to the front.
   virtual void Activate() = 0;
+  // Shows (true) or removes the hand-in notice: a busy pointer and SCORING_NOTICE centred over the page.
+  // While it is shown the shell calls OnTimer(SCORING_TIMER) every SCORING_PERIOD_MS.
+  virtual void ShowScoringNotice(bool shown) = 0;
+  // An OK-only message box owned by the window; the text is in the ANSI code page.
+  virtual void ShowMessage(const std::string& text) = 0;
 };
+
+// What the shell does with a navigation once the controller has decided: load it (true) or drop it.
+using NavigationDecision = std::function<void(bool load)>;
 
 class ExamWindowController {
  public:
   // `config` is the window's own accessor on global.ini; the watchdog keeps `supervisor`'s servers running;
   // a hand-in scores with `scorers`.
   ExamWindowController(ExamView& view, ServerSupervisor& supervisor, const ScorerContext& scorers, IniFile config);
+  // A hand-in still running is ended as by EndScoring.
+  ~ExamWindowController();
+  ExamWindowController(const ExamWindowController&) = delete;
+  ExamWindowController& operator=(const ExamWindowController&) = delete;
 
   // The configuration-driven part of the window's initialisation: builds the base URL, reads
   // [server] index and returns the start URL the browser is sent to.
@@ -42,22 +61,33 @@ class ExamWindowController {
   std::string StartUrl() const;
 
   // Whether a right-button press reaches the page: only while [hook] rbt is RBT_UNLOCKED, read afresh on
-  // every press. Releases and other buttons always pass.
+  // every press, and never during a hand-in.
   bool RightButtonPressPasses() const;
-  // Whether a key event (press or release) reaches the page: F5 never does.
-  static bool KeyPasses(int key);
+  // Whether a key event (press or release) reaches the page: F5 never does, nothing during a hand-in.
+  bool KeyPasses(int key) const;
+  // Whether any other input (pointer, scrolling) reaches the page: everything but during a hand-in.
+  bool InputPasses() const { return !m_scoring; }
 
   void OnActivateInstance() { m_view.Activate(); }
   // The close button: asks message 130; Yes logs the candidate out of the site and ends the window, No
-  // brings it to the front.
+  // brings it to the front. During a hand-in the window only comes to the front.
   void OnClose();
   // The watchdog (WATCHDOG_TIMER, every second): relaunches a server that is no longer running.
+  // SCORING_TIMER: ends the hand-in once its run has finished.
   void OnTimer(int id);
-  // The update thread's report, on the window's thread: the update prompt.
+  // The update thread's report, on the window's thread: the update prompt, held until a hand-in ends.
   int OnUpdateReady();
-  // Every navigation of the page or a frame, before it loads; `url` in the ANSI code page. Runs the
-  // command the URL carries to its end (a hand-in: the whole scoring run) before returning.
-  void OnBeforeNavigate(const std::string& url);
+  // Every navigation of the page or a frame, before it loads; `url` in the ANSI code page. An open-file
+  // command is carried out and the navigation loads at once. A hand-in starts the scoring run on a thread
+  // of its own and returns, the window's loop running on: input is kept from the page, the window cannot
+  // be closed, and the navigation loads once every report was posted. Navigations that come during a
+  // hand-in are dropped.
+  void OnBeforeNavigate(const std::string& url, NavigationDecision decide);
+  bool Scoring() const { return m_scoring; }
+  // The window ends during a hand-in (the program was asked to end): the questions not yet begun are
+  // neither scored nor reported, `endOffices` (if given) ends the Office the run is waiting on, and this
+  // returns once the run has ended.
+  void EndScoring(const std::function<void()>& endOffices = nullptr);
 
   const std::string& BaseUrl() const { return m_baseUrl; }
   int Port() const { return m_port; }
@@ -72,4 +102,14 @@ class ExamWindowController {
   std::string m_index;
   int m_port = 10000;
   std::string m_checkUrl;
+
+  void StartScoring(const std::string& segment, NavigationDecision decide);
+  void FinishScoring();
+
+  bool m_scoring = false;
+  bool m_updatePending = false;
+  NavigationDecision m_handInDecision;
+  std::atomic<bool> m_runDone{false};
+  std::atomic<bool> m_stopRun{false};
+  std::thread m_run;
 };

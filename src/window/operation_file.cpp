@@ -1,5 +1,8 @@
 #include "window/operation_file.h"
 
+#include <cstdio>
+
+#include "platform/files.h"
 #include "platform/shell_open.h"
 #include "base/folder_name.h"
 #include "base/split_string.h"
@@ -17,6 +20,9 @@ std::optional<std::string> OperationFilePath(const std::string& webRoot, const s
   return path;
 }
 
-void OpenOperationFile(const std::string& argument) {
-  if (auto path = OperationFilePath(WebRoot(), argument)) ShellOpen(*path);
+std::optional<std::string> OpenOperationFile(const std::string& argument) {
+  std::optional<std::string> path = OperationFilePath(WebRoot(), argument);
+  if (!path || ShellOpen(*path)) return std::nullopt;
+  std::fprintf(stderr, "examhost: no program could open %s\n", NativePath(*path).c_str());
+  return path;
 }

@@ -8,6 +8,7 @@
 // the last a name or empty (the folder itself); nullopt when a piece would lead out of operation\.
 std::optional<std::string> OperationFilePath(const std::string& webRoot, const std::string& argument);
 
-// Opens the file the argument names below the web root of the running program, and returns without
-// waiting. A refused argument opens nothing.
-void OpenOperationFile(const std::string& argument);
+// Opens the file the argument names below the web root of the running program, without waiting for the
+// program that shows it. A refused argument opens nothing. When the system could not open the file, says
+// so on standard error and returns the path; nullopt otherwise.
+std::optional<std::string> OpenOperationFile(const std::string& argument);

@@ -1,10 +1,13 @@
 // The life of one private office: it ends on every path, a crashed or hung office becomes AutomationError
-// within a bounded time, an office that does not come up is "not started", and the candidate's file is
+// within a bounded time, an office that does not come up in time fails its start, and the candidate's file is
 // neither written nor locked.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -106,8 +109,40 @@ TEST_F(OfficeLifecycle, QuitEndsTheOfficeAndLaterCallsFail) {
   EXPECT_EQ(ErrorOf([&] { book->ActiveSheet(); }), "the office has quit");
 }
 
-TEST_F(OfficeLifecycle, OfficeThatDoesNotComeUpInTimeIsNotStarted) {
-  EXPECT_EQ(StartUnoWord({1, 1000}), nullptr);
+// The pipe file of the office `pid` (named by its --accept argument), once it exists; empty after 10 s.
+std::string PipeOnceItExists(int pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/cmdline");
+  std::string arguments((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  size_t at = arguments.find("pipe,name=");
+  if (at == std::string::npos) return "";
+  std::string name = arguments.substr(at + 10, arguments.find(';', at) - at - 10);
+  std::string pipe = "/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + name;
+  for (int tries = 0; tries < 10000 && !std::filesystem::exists(pipe); ++tries)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return std::filesystem::exists(pipe) ? pipe : "";
+}
+
+// An office that stalls on its way up (too slow, or stopped as soon as its pipe exists, in the middle of
+// the handshake) fails the start within its deadline, so the scorer's question fails and the hand-in
+// goes on; nothing of the office is left.
+TEST_F(OfficeLifecycle, OfficeStalledWhileStartingFailsWithinItsDeadline) {
+  const std::string stalled = "the office did not start in time and was ended";
+  EXPECT_EQ(ErrorOf([] { StartUnoWord({1, 1000}); }), stalled);
+
+  std::string pipe;
+  std::thread stopper([&] {
+    int pid = -1;
+    for (int tries = 0; tries < 10000 && (pid = OfficePid()) < 0; ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    pipe = PipeOnceItExists(pid);
+    if (!pipe.empty()) kill(pid, SIGSTOP);
+  });
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(ErrorOf([] { StartUnoWord({4000, 1000}); }), stalled);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+  stopper.join();
+  ASSERT_FALSE(pipe.empty()) << "the office's pipe never appeared";
+  EXPECT_FALSE(std::filesystem::exists(pipe));
 }
 
 }  // namespace

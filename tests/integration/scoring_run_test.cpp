@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "automation/excel_session.h"
 #include "automation/word_session.h"
+#include "support/loopback_server.h"
 #include "support/sample_site.h"
 #include "support/temp_home.h"
 
@@ -119,6 +120,28 @@ TEST(ScoringRun, GoesOnAfterAScorerErrorAndReportsEmptyRecords) {
     EXPECT_EQ(reports[i].msg, "");
   }
   EXPECT_EQ(reports[5].type, "windows");
+}
+
+// A site that trickles every answer (a byte every 100 ms) never stalls, so only the limit on a whole
+// request ends each one: the run attempts every request and ends in a few limits' time.
+TEST(ScoringRun, ATricklingSiteHoldsEachRequestOnlyUpToItsLimit) {
+  LoopbackServer site([](const std::string&) { return LoopbackServer::Response("200 OK", std::string(200, 'x')); },
+                      std::chrono::milliseconds(100));
+  TempFolder install;
+  install.Write("global.ini", "[server]\ninterface_url=127.0.0.1\ninterface_type=question/\n"
+                              "interface_score=/report.php\n");
+  ScorerCall scorer = [](const std::string&, const std::string&, const std::string&, int& maximum, int& achieved,
+                         std::string&) -> int {
+    maximum = achieved = 1;
+    return 0;
+  };
+  auto started = std::chrono::steady_clock::now();
+  RunScoring(IniFile(install.Inside() + "\\global.ini"), site.Port(), "", scorer, "exam", {nullptr, {60, 1}});
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15));
+  std::vector<std::string> requests = site.Requests();
+  ASSERT_EQ(requests.size(), 6u);
+  for (size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(requests[i].substr(0, 4), i % 2 ? "POST" : "GET ") << i;
 }
 
 }  // namespace

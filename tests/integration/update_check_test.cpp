@@ -7,10 +7,14 @@
 #include <fstream>
 #include <future>
 #include <random>
+#include <vector>
 
 #include "platform/files.h"
+#include "support/loopback_server.h"
 #include "support/sample_site.h"
+#include "platform/ed25519.h"
 #include "update/check_for_update.h"
+#include "update/package_signature.h"
 #include "update/replace_updater.h"
 #include "update/update_files.h"
 #include "update/update_ready.h"
@@ -52,6 +56,7 @@ class UpdateCheckTest : public ::testing::Test {
     check_.osName = "Test OS 1";
     check_.currentVersion = "1.0.0";
     check_.updateFolder = InsidePath(update_.string());
+    check_.retryPausesMs = {10, 10};
   }
 
   std::string Url(const std::string& path) const {
@@ -81,6 +86,34 @@ class UpdateCheckTest : public ::testing::Test {
   std::string package_;
   UpdateCheck check_;
 };
+
+// With the publisher's key, the signature served beside the package decides; a package whose signature is
+// wrong or missing is deleted with it instead of being offered.
+TEST_F(UpdateCheckTest, WithAPublisherKeyOnlyAPackageWithAValidSignatureIsOffered) {
+  std::string secret, key, otherSecret, otherKey, good, forged;
+  ASSERT_TRUE(GenerateEd25519Key(secret, key) && GenerateEd25519Key(otherSecret, otherKey));
+  ASSERT_TRUE(SignEd25519(secret, PackageDigest(package_), good) &&
+              SignEd25519(otherSecret, PackageDigest(package_), forged));
+  const struct {
+    const char* name;
+    std::string served;  // empty: no signature on the server
+    bool offered;
+  } cases[] = {{"good", ToHex(good), true}, {"other key", ToHex(forged), false}, {"missing", "", false}};
+  fs::path served = webRoot_ / "packages" / (kVersion + ".zip.sig");
+  fs::path signature = update_ / (kVersion + ".zip.sig");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(served);
+    fs::remove(signature);
+    fs::remove(Zip());
+    if (!c.served.empty()) WriteAll(served, c.served + "\n");
+    Offer(Url("packages/" + kVersion + ".zip"));
+    check_.publisherKey = key;
+    EXPECT_EQ(CheckForUpdatePass(check_), c.offered);
+    EXPECT_EQ(fs::exists(Zip()), c.offered);
+    EXPECT_EQ(fs::exists(signature), c.offered);
+  }
+}
 
 TEST_F(UpdateCheckTest, ResumesAPartialPackageWithARangeAndOffersItAgainWithoutDownloading) {
   WriteAll(Tmp(), package_.substr(0, 100000));
@@ -124,6 +157,31 @@ TEST_F(UpdateCheckTest, AReplyThatIsNoVersionWritesNothing) {
   EXPECT_TRUE(PackageStatuses().empty());
 }
 
+// At start-up the check may reach the site before it can answer: a failed or 5xx check is asked again
+// after each pause, and a package offered on a later attempt is fetched; other answers are final.
+TEST_F(UpdateCheckTest, ACheckTheServerCouldNotAnswerIsAskedAgain) {
+  struct Case {
+    std::vector<std::string> answers;  // in turn; the last one for every later request
+    size_t requests;
+    bool ready;
+  };
+  const std::string offer = LoopbackServer::Response("200 OK", kVersion + "|" + Url("packages/2.0.0.zip") + "\n");
+  const std::string badGateway = LoopbackServer::Response("502 Bad Gateway", "");
+  const Case cases[] = {
+      {{badGateway, "HTTP/1.1 200 OK\r\nContent-Length: 40\r\n\r\n2.0", offer}, 3, true},
+      {{badGateway}, 3, false},
+      {{LoopbackServer::Response("404 Not Found", "")}, 1, false},
+  };
+  for (const Case& c : cases) {
+    size_t served = 0;
+    LoopbackServer server([&](const std::string&) { return c.answers[std::min(served++, c.answers.size() - 1)]; });
+    check_.checkAddress = "http://127.0.0.1:" + std::to_string(server.Port()) + "/mkauth/checkupdate.php";
+    EXPECT_EQ(CheckForUpdatePass(check_), c.ready) << c.answers[0];
+    EXPECT_EQ(server.Requests().size(), c.requests) << c.answers[0];
+    fs::remove_all(update_);
+  }
+}
+
 TEST_F(UpdateCheckTest, AServerIgnoringTheRangeRestartsThePackageInsteadOfAppending) {
   WriteAll(Tmp(), package_.substr(0, 1000));
   Offer(Url("misbehave.php?package=2.0.0.zip&mode=ignore-range"));
@@ -156,6 +214,17 @@ TEST_F(UpdateCheckTest, ATransferCutInTheMiddleStaysTmpAndTheNextStartCompletesI
   EXPECT_TRUE(CheckForUpdatePass(check_));
   EXPECT_TRUE(ReadAll(Zip()) == package_);
   EXPECT_EQ(PackageStatuses(), std::vector<std::string>{"206"});
+}
+
+// The package was replaced by a smaller one under the same version: the server answers 416 to the .tmp
+// file's range, and the download starts over instead of failing at every start.
+TEST_F(UpdateCheckTest, ATmpFileLargerThanThePackageStartsTheDownloadOver) {
+  WriteAll(Tmp(), package_ + "stale bytes of an older, larger package");
+  Offer(Url("packages/2.0.0.zip"));
+  EXPECT_TRUE(CheckForUpdatePass(check_));
+  EXPECT_TRUE(ReadAll(Zip()) == package_);
+  EXPECT_FALSE(fs::exists(Tmp()));
+  EXPECT_EQ(PackageStatuses(), (std::vector<std::string>{"416", "200"}));
 }
 
 // Start-up's road: the thread reads the check address from the configuration, downloads, and its report

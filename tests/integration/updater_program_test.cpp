@@ -10,6 +10,8 @@
 #include <map>
 #include <thread>
 
+#include "platform/files.h"
+#include "programs/update/install_package.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -20,6 +22,7 @@ struct ZipEntry {
   std::string name;
   std::string bytes;
   unsigned mode = 0100644;  // Unix type and permissions, as zip stores them
+  bool deflate = false;
 };
 
 void MakeZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
@@ -33,7 +36,8 @@ void MakeZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
     } else {
       zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
       index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-      zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+      zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                               0);
     }
     ASSERT_GE(index, 0) << entry.name;
     zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, entry.mode << 16);
@@ -137,6 +141,43 @@ TEST(UpdaterProgram, ADamagedOrUnsafePackageChangesNothingAndTheOldHostComesBack
     EXPECT_EQ(tree.Files(), before);
     EXPECT_FALSE(fs::exists(tree.Path("../escaped.txt")));
     EXPECT_FALSE(fs::exists(package));  // useless: the next start downloads it afresh
+  }
+}
+
+// Sets the unpacked size recorded for `name` in both its local and its central header.
+void ForgeUnpackedSize(std::string& zip, const std::string& name, uint32_t size) {
+  auto patch = [&](const std::string& signature, size_t sizeOffset, size_t nameOffset) {
+    for (size_t at = zip.find(signature); at != std::string::npos; at = zip.find(signature, at + 1)) {
+      if (zip.compare(at + nameOffset, name.size(), name) != 0) continue;
+      for (int i = 0; i < 4; ++i) zip[at + sizeOffset + i] = static_cast<char>(size >> (8 * i));
+    }
+  };
+  patch("PK\x03\x04", 22, 30);
+  patch("PK\x01\x02", 24, 46);
+}
+
+// A package of 64 KiB that unpacks to 64 MiB, told in its headers or hidden behind a forged size, is
+// refused before it can fill the disk.
+TEST(UpdaterProgram, APackageThatUnpacksFarBeyondItsSizeIsRefused) {
+  const std::string zeros(64 << 20, '\0');
+  for (bool forged : {false, true}) {
+    SCOPED_TRACE(forged ? "forged size" : "announced size");
+    InstallTree tree({{"server/html/index.php", "new index"}, {"server/html/zeros.bin", zeros, 0100644, true}});
+    fs::path package = tree.Path("updates/2.0.0.zip");
+    std::string bytes = tree.Read("updates/2.0.0.zip");
+    ASSERT_LT(bytes.size(), 1u << 20);
+    if (forged) ForgeUnpackedSize(bytes, "server/html/zeros.bin", 1000);
+    std::ofstream(package, std::ios::binary) << bytes;
+    std::map<std::string, std::string> before = tree.Files();
+
+    fs::path updates = tree.Path("updates");
+    InstallOutcome outcome = InstallPackage(InsidePath(updates.parent_path()), InsidePath(updates));
+    EXPECT_FALSE(outcome.installed);
+    EXPECT_TRUE(outcome.packageUseless);
+    EXPECT_NE(outcome.reason.find(forged ? "larger than its header says" : "unpacks to more than"), std::string::npos)
+        << outcome.reason;
+    EXPECT_EQ(tree.Files(), before);
+    EXPECT_FALSE(fs::exists(tree.Path("updates/staging")));
   }
 }
 

@@ -1,7 +1,13 @@
 // The sample site's real nginx and php-cgi, brought up by the application object's start-up routine.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "app/exam_host_app.h"
@@ -78,10 +84,25 @@ TEST(Supervisor, RelaunchesAPhpCgiKilledFromOutsideAndLeavesNginxAlone) {
   EXPECT_FALSE(supervisor.CheckHealth());
   EXPECT_FALSE(supervisor.phpStarted);
   EXPECT_TRUE(supervisor.nginxStarted);
+  // A descriptor of the host that any child could inherit, as the host's and WebKit's sockets are.
+  TempFolder host;
+  host.Write("descriptor", "");
+  int inheritable = open((host.Native() + "/descriptor").c_str(), O_RDONLY);
   supervisor.Start();
   EXPECT_TRUE(Eventually([&] { return supervisor.CheckHealth(); }));
   EXPECT_TRUE(Eventually([&] { return !HttpGet("127.0.0.1", site.WebPort(), "question/exam/type/word").empty(); }));
   EXPECT_EQ(supervisor.FindProcess(NGINX_IMAGE), nginx);
+  close(inheritable);
+  // The relaunched php-cgi holds /dev/null as its standard three and nothing of the host's.
+  int php = supervisor.FindProcess(PHP_IMAGE);
+  ASSERT_NE(php, 0);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(php) + "/fd")) {
+    std::string target = std::filesystem::read_symlink(entry.path()).string();
+    if (std::stoi(entry.path().filename().string()) <= 2) {
+      EXPECT_EQ(target, "/dev/null");
+    }
+    EXPECT_NE(target.rfind(host.Native(), 0), 0u) << entry.path() << " -> " << target;
+  }
 }
 
 // Another program's nginx, from a folder of its own, is neither counted nor killed.
@@ -127,6 +148,39 @@ TEST(ExamHostApp, FatalExitStopsTheServersAndEndsWithMinusOne) {
   EXPECT_EXIT(site.App().FatalExit(), ::testing::ExitedWithCode(255), "");
   ServerSupervisor watcher(site.InstallFolder());
   EXPECT_TRUE(Eventually([&] { return !watcher.FindProcess(NGINX_IMAGE) && !watcher.FindProcess(PHP_IMAGE); }));
+}
+
+// An idle keep-alive connection to the web server, as the browser keeps one: the answer has been read.
+int IdleKeepAlive(int port) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  const char request[] = "GET /question/exam/type/word HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+  char answer[4096];
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      send(fd, request, sizeof request - 1, 0) <= 0 || recv(fd, answer, sizeof answer, 0) <= 0)
+    ADD_FAILURE() << "no keep-alive exchange";
+  return fd;
+}
+
+// A restart right after a stop, the browser's idle connections of the last run still closing, keeps the
+// web port (and with it the page's origin): global.ini is not rewritten.
+TEST(ExamHostApp, RestartRightAfterAStopKeepsThePort) {
+  SampleSite site;
+  int port = site.WebPort();
+  std::vector<int> connections{IdleKeepAlive(port), IdleKeepAlive(port)};
+  site.App().CleanUp();
+  for (int fd : connections) close(fd);  // the browser sees the server go and closes its side
+
+  ExamHostApp restarted(site.InstallFolder(), StartupTiming{0, 50, 100, 100, 0});
+  ASSERT_EQ(restarted.StartWebServer(), 0);
+  int now = INI_ABSENT;
+  IniFile::Configuration(site.InstallFolder()).ReadInt("server", "port", now);
+  EXPECT_EQ(now, port);
+  EXPECT_FALSE(CanBindPort(port)) << "a port with a listener is busy";
+  EXPECT_FALSE(HttpGet("127.0.0.1", port, "question/exam/type/word").empty());
 }
 
 }  // namespace

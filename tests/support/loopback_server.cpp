@@ -1,17 +1,41 @@
 #include "support/loopback_server.h"
 
+#ifdef _WIN32
+#include <winsock2.h>
+#else
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace {
 
+#ifdef _WIN32
+// Winsock spellings of the POSIX calls; under Wine the socket is a loopback socket of the Linux host.
+constexpr int SOCK_CLOEXEC = 0;
+constexpr int MSG_NOSIGNAL = 0;
+constexpr short POLLRDHUP = POLLIN;  // readable without data: the client has gone
+const bool started = [] {
+  WSADATA data;
+  return WSAStartup(MAKEWORD(2, 2), &data) == 0;
+}();
+int poll(pollfd* fds, unsigned long count, int timeout) { return WSAPoll(fds, count, timeout); }
+int close(int fd) { return closesocket(static_cast<SOCKET>(fd)); }
+int accept4(int fd, sockaddr* address, int* size, int) {
+  return static_cast<int>(accept(static_cast<SOCKET>(fd), address, size));
+}
+using socklen_t = int;
+#endif
+
 bool WaitReadable(int fd, const std::atomic<bool>& stop) {
-  pollfd p{fd, POLLIN, 0};
+  pollfd p{};
+  p.fd = fd;
+  p.events = POLLIN;
   while (!stop) {
     int n = poll(&p, 1, 20);
     if (n > 0) return true;
@@ -26,7 +50,7 @@ std::string ReadRequest(int fd, const std::atomic<bool>& stop) {
   size_t wanted = std::string::npos;
   char buffer[65536];
   while (request.size() < wanted && WaitReadable(fd, stop)) {
-    ssize_t n = recv(fd, buffer, sizeof buffer, 0);
+    ssize_t n = recv(fd, buffer, static_cast<int>(sizeof buffer), 0);
     if (n <= 0) break;
     request.append(buffer, static_cast<size_t>(n));
     size_t headEnd = request.find("\r\n\r\n");
@@ -41,8 +65,9 @@ std::string ReadRequest(int fd, const std::atomic<bool>& stop) {
 
 }  // namespace
 
-LoopbackServer::LoopbackServer(Answer answer) : answer_(std::move(answer)) {
-  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+LoopbackServer::LoopbackServer(Answer answer, std::chrono::milliseconds bytePause)
+    : answer_(std::move(answer)), bytePause_(bytePause) {
+  listener_ = static_cast<int>(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -87,14 +112,19 @@ void LoopbackServer::Handle(int connection) {
   }
   std::optional<std::string> reply = answer_(request);
   if (!reply) {
-    pollfd p{connection, POLLRDHUP, 0};
+    pollfd p{};
+    p.fd = connection;
+    p.events = POLLRDHUP;
     while (!stop_ && poll(&p, 1, 20) == 0) {
     }
     return;
   }
+  size_t piece = bytePause_.count() > 0 ? 1 : reply->size();
   for (size_t sent = 0; sent < reply->size() && !stop_;) {
-    ssize_t n = send(connection, reply->data() + sent, reply->size() - sent, MSG_NOSIGNAL);
+    int length = static_cast<int>(std::min(piece, reply->size() - sent));
+    ssize_t n = send(connection, reply->data() + sent, length, MSG_NOSIGNAL);
     if (n <= 0) break;
     sent += static_cast<size_t>(n);
+    std::this_thread::sleep_for(bytePause_);
   }
 }

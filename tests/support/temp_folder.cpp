@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,9 +11,19 @@
 namespace fs = std::filesystem;
 
 TempFolder::TempFolder() {
+#ifdef _WIN32
+  // No mkdtemp: a random name, taken only when create_directory made it anew.
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && native_.empty(); ++attempt) {
+    fs::path candidate = fs::temp_directory_path() / ("examhost-test-" + std::to_string(random()));
+    if (fs::create_directory(candidate)) native_ = candidate.string();
+  }
+  if (native_.empty()) throw std::runtime_error("cannot create a temporary folder");
+#else
   std::string pattern = (fs::temp_directory_path() / "examhost-test-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
   native_ = pattern;
+#endif
 }
 
 TempFolder::~TempFolder() {

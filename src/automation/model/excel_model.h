@@ -53,6 +53,7 @@ struct ExcelArea {
 
 class ExcelSheetModel {
  public:
+  friend struct ModelFile;
   // Default column width in points (8.43 characters of the default font).
   static constexpr double kDefaultWidth = 48;
 

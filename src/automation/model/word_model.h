@@ -73,6 +73,7 @@ struct WordTableModel {
 // after its last table, and at least one paragraph.
 class WordDocumentModel {
  public:
+  friend struct ModelFile;
   WordParagraphModel& AddParagraph(std::string text);
   WordTableModel& AddTable(int rows, int columns);
 
@@ -96,6 +97,7 @@ class WordDocumentModel {
 // The Word program: the documents it can open, by inside path, and the instances it is running.
 class WordModel {
  public:
+  friend struct ModelFile;
   // The document Word finds at `path`; created empty on first use.
   WordDocumentModel& File(const std::string& path) { return files_[path]; }
   // Starts sessions on this model, or nullptr for every start once `startable` is false.

@@ -64,7 +64,9 @@ std::string Between(const std::string& text, const std::string& after, const std
 // A private profile made ready for a quick start. The office runs its graphics self-tests on the first
 // start of every version, and restarts itself once after creating a new profile; a profile that already
 // names the installed version (in the configuration) and build (beside the extensions) does neither: a
-// cold start drops from seconds to a fraction of one.
+// cold start drops from seconds to a fraction of one. Documents are read in the locale of Chinese Word
+// and Excel whatever the locale the program runs in: the built-in date and number formats of a workbook
+// and the default language of text follow it.
 void SeedProfile(const std::string& profile) {
   std::filesystem::create_directories(profile + "/user/extensions");
   std::filesystem::create_directories(profile + "/tmp");  // the office's own temporary files
@@ -80,6 +82,12 @@ void SeedProfile(const std::string& profile) {
          "<value>"
       << version
       << "</value></prop></item>\n"
+         "<item oor:path=\"/org.openoffice.Setup/L10N\"><prop oor:name=\"ooSetupSystemLocale\" oor:op=\"fuse\">"
+         "<value>zh-CN</value></prop></item>\n"
+         "<item oor:path=\"/org.openoffice.Office.Linguistic/General\"><prop oor:name=\"DefaultLocale\" "
+         "oor:op=\"fuse\"><value>zh-CN</value></prop></item>\n"
+         "<item oor:path=\"/org.openoffice.Office.Linguistic/General\"><prop oor:name=\"DefaultLocale_CJK\" "
+         "oor:op=\"fuse\"><value>zh-CN</value></prop></item>\n"
          "<item oor:path=\"/org.openoffice.Office.Recovery/AutoSave\"><prop oor:name=\"Enabled\" oor:op=\"fuse\">"
          "<value>false</value></prop></item>\n"
          "</oor:items>\n";
@@ -123,7 +131,9 @@ std::unique_ptr<OfficeInstance> OfficeInstance::Start(const OfficeOptions& optio
   std::string profile = CreatePrivateFolder("examhost-office");
   if (profile.empty()) return nullptr;
   std::unique_ptr<OfficeInstance> instance(new OfficeInstance(options, profile));
-  if (!instance->Launch() || !instance->Connect()) return nullptr;  // the destructor cleans up
+  if (!instance->Launch()) return nullptr;  // the destructor cleans up
+  // An office that was started but stalls or fails on its way up fails the scorer call that needs it.
+  if (!instance->Connect()) throw AutomationError("the office did not start in time and was ended");
   return instance;
 }
 
@@ -158,6 +168,9 @@ bool OfficeInstance::Launch() {
 bool OfficeInstance::Connect() {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.startMilliseconds);
   rtl::OUString url = Utf8ToOUString("uno:pipe,name=" + pipe_ + ";urp;StarOffice.ComponentContext");
+  // The handshake with a fresh office can hang as any call can: the watchdog ends the office at the
+  // start's deadline, which makes a pending handshake fail.
+  ArmUntil(deadline);
   try {
     Reference<office::bridge::XUnoUrlResolver> resolver = office::bridge::UnoUrlResolver::create(ClientContext());
     bool restarted = false;
@@ -171,7 +184,6 @@ bool OfficeInstance::Connect() {
       }
       try {
         Reference<office::uno::XComponentContext> remote(resolver->resolve(url), UNO_QUERY_THROW);
-        Arm();
         desktop_ = office::frame::Desktop::create(remote);
         Disarm();
         return true;
@@ -180,8 +192,8 @@ bool OfficeInstance::Connect() {
       }
     }
   } catch (const office::uno::Exception&) {
-    Disarm();
   }
+  Disarm();
   return false;
 }
 
@@ -247,9 +259,13 @@ void OfficeInstance::CloseDocuments() {
 }
 
 void OfficeInstance::Arm() {
+  ArmUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.callMilliseconds));
+}
+
+void OfficeInstance::ArmUntil(std::chrono::steady_clock::time_point deadline) {
   std::lock_guard<std::mutex> lock(mutex_);
   armed_ = true;
-  deadline_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(options_.callMilliseconds);
+  deadline_ = deadline;
   wake_.notify_all();
 }
 

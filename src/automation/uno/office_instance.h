@@ -1,9 +1,9 @@
 #pragma once
 // One private headless office for one scorer call: its own profile in a temporary folder, its own pipe,
 // no window, no recovery. Every path ends it: the destructor closes the documents, asks the office to
-// quit, kills it when it does not, and removes the profile. A watchdog bounds every call: an office that
-// does not answer in time is killed, and the pending call fails with AutomationError, as does a call
-// into an office process that has crashed.
+// quit, kills it when it does not, and removes the profile. A watchdog bounds every wait on the office,
+// its start and handshake included: an office that does not answer in time is killed, and the pending
+// call fails with AutomationError, as does a call into an office process that has crashed.
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
@@ -27,7 +27,8 @@ struct OfficeOptions {
 
 class OfficeInstance {
  public:
-  // Nullptr when the office is not installed or does not come up in time; nothing is left running.
+  // Nullptr when the office is not installed; AutomationError when it was started but did not come up
+  // within startMilliseconds (its handshake included). Nothing is left running either way.
   static std::unique_ptr<OfficeInstance> Start(const OfficeOptions& options = {});
   ~OfficeInstance();
   OfficeInstance(const OfficeInstance&) = delete;
@@ -76,6 +77,7 @@ class OfficeInstance {
   bool Connect();
   void Shutdown();
   void Arm();
+  void ArmUntil(std::chrono::steady_clock::time_point deadline);
   void Disarm();
   void Watch();
   AutomationError Failure(const rtl::OUString& message, bool connectionLost);

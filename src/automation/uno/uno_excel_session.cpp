@@ -1,6 +1,7 @@
 #include "automation/uno/uno_excel_session.h"
 
 #include <algorithm>
+#include <cctype>
 #include <com/sun/star/chart/XChartDocument.hpp>
 #include <com/sun/star/chart2/XChartDocument.hpp>
 #include <com/sun/star/chart2/ScaleData.hpp>
@@ -14,10 +15,16 @@
 #include <com/sun/star/chart2/DataPointLabel.hpp>
 #include <com/sun/star/chart2/data/XDataSource.hpp>
 #include <com/sun/star/chart2/data/XLabeledDataSequence.hpp>
+#include <com/sun/star/chart2/data/XTextualDataSequence.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/FormulaResult.hpp>
+#include <com/sun/star/uno/RuntimeException.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRange.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
@@ -32,6 +39,11 @@
 #include <com/sun/star/table/XTableColumns.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XNumberFormatTypes.hpp>
+#include <com/sun/star/util/XNumberFormats.hpp>
+#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "automation/excel_area.h"
@@ -70,9 +82,154 @@ Area AreaOf(const Reference<office::sheet::XCellRangeAddressable>& range) {
   return {address.StartRow, address.StartColumn, address.EndRow, address.EndColumn};
 }
 
-Reference<office::beans::XPropertySet> CellProperties(const Sheet& sheet, int row, int column) {
-  return Reference<office::beans::XPropertySet>(sheet->getCellByPosition(column, row), UNO_QUERY_THROW);
+using Values = Sequence<office::uno::Any>;
+using Props = Reference<office::beans::XPropertySet>;
+
+// The cell properties the Excel objects report, read in one call (in the office's order).
+const char* const kCellProperties[] = {
+    "BottomBorder2", "CellBackColor", "CharColor", "CharFontName", "CharHeight", "CharPosture", "CharUnderline",
+    "CharWeight", "HoriJustify", "HoriJustifyMethod", "IsCellBackgroundTransparent", "LeftBorder2", "NumberFormat",
+    "RightBorder2", "TopBorder2", "VertJustify", "VertJustifyMethod"};
+enum CellProperty {
+  kBottomBorder, kBackColor, kCharColor, kFontName, kCharHeight, kPosture, kUnderline, kWeight, kHoriJustify,
+  kHoriJustifyMethod, kBackTransparent, kLeftBorder, kNumberFormat, kRightBorder, kTopBorder, kVertJustify,
+  kVertJustifyMethod
+};
+
+Area UsedArea(const Sheet& sheet) {
+  Reference<office::sheet::XSheetCellCursor> cursor = sheet->createCursor();
+  Reference<office::sheet::XUsedAreaCursor> used(cursor, UNO_QUERY_THROW);
+  used->gotoStartOfUsedArea(false);
+  used->gotoEndOfUsedArea(true);
+  return AreaOf(Reference<office::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW));
 }
+
+// The cells of one sheet as the Excel objects read them. A call to the office costs about a tenth of a
+// millisecond, so the used area (with a margin of one cell for the lines of neighbouring cells) is read
+// in a few calls when first needed: the values of all its cells at once, and the formatting once for each
+// group of cells that share one format. A cell outside it is read on its own.
+class SheetCells {
+ public:
+  SheetCells(Sheet sheet, Reference<office::util::XNumberFormatsSupplier> formats)
+      : sheet_(std::move(sheet)), numberFormats_(std::move(formats)) {}
+  const Sheet& Office() const { return sheet_; }
+
+  const Values& Format(int row, int column) {
+    if (Inside(row, column)) return groups_[group_[Index(row, column)]];
+    auto [cell, added] = others_.try_emplace({row, column});
+    if (added) cell->second = Properties(sheet_->getCellByPosition(column, row), kCellProperties);
+    return cell->second;
+  }
+
+  // The displayed text: numbers in the General format as Excel shows them, others as the office formats
+  // them.
+  std::string Text(int row, int column) {
+    bool read = Inside(row, column) && values_.hasElements();
+    office::uno::Any value = read ? values_[row - area_.top][column - area_.left] : Value(row, column);
+    rtl::OUString text;
+    if (value >>= text) return OUStringToAnsi(text);
+    double number = 0;
+    if (value >>= number) {
+      const Shown& shown = ShownAs(As<sal_Int32>(Format(row, column)[kNumberFormat]));
+      if (shown.general) return ExcelGeneralText(number);
+      if (auto date = ExcelBuiltinDateText(shown.code, number)) return *date;
+    }
+    Reference<office::text::XText> cell(sheet_->getCellByPosition(column, row), UNO_QUERY_THROW);
+    return OUStringToAnsi(cell->getString());
+  }
+
+ private:
+  static constexpr long long kMostCells = 1 << 18;  // larger areas are read cell by cell
+
+  bool Inside(int row, int column) {
+    if (!read_) Read();
+    return row >= area_.top && row <= area_.bottom && column >= area_.left && column <= area_.right;
+  }
+  size_t Index(int row, int column) const {
+    return static_cast<size_t>(row - area_.top) * static_cast<size_t>(area_.Columns()) +
+           static_cast<size_t>(column - area_.left);
+  }
+  Reference<office::table::XCellRange> Block(const Area& area) const {
+    return sheet_->getCellRangeByPosition(area.left, area.top, area.right, area.bottom);
+  }
+  // A cell's value as the data array gives it: a number, a text, or nothing for an empty cell and for a
+  // formula that ends in an error (whose text the office then gives).
+  office::uno::Any Value(int row, int column) const {
+    Reference<office::table::XCell> cell = sheet_->getCellByPosition(column, row);
+    office::table::CellContentType type = cell->getType();
+    if (type == office::table::CellContentType_EMPTY) return {};
+    if (type == office::table::CellContentType_FORMULA) {
+      if (cell->getError() != 0) return {};
+      if (IntProperty(Props(cell, UNO_QUERY_THROW), "FormulaResultType2") != office::sheet::FormulaResult::VALUE)
+        return office::uno::Any(Reference<office::text::XText>(cell, UNO_QUERY_THROW)->getString());
+    }
+    if (type == office::table::CellContentType_TEXT)
+      return office::uno::Any(Reference<office::text::XText>(cell, UNO_QUERY_THROW)->getString());
+    return office::uno::Any(cell->getValue());
+  }
+
+  void Read() {
+    read_ = true;
+    Area used = UsedArea(sheet_);
+    Area area{std::max(used.top - 1, 0), std::max(used.left - 1, 0), std::min(used.bottom + 1, kSheetRows - 1),
+              std::min(used.right + 1, kSheetColumns - 1)};
+    if (static_cast<long long>(area.Rows()) * area.Columns() > kMostCells) return;
+    Reference<office::table::XCellRange> block = Block(area);
+    try {
+      values_ = Reference<office::sheet::XCellRangeData>(block, UNO_QUERY_THROW)->getDataArray();
+    } catch (const office::uno::RuntimeException&) {
+      values_ = {};  // the office gives no data array for an area holding an error value: values cell by cell
+    }
+    Reference<office::sheet::XUniqueCellFormatRangesSupplier> unique(block, UNO_QUERY_THROW);
+    Reference<office::container::XIndexAccess> groups(unique->getUniqueCellFormatRanges(), UNO_QUERY_THROW);
+    std::vector<int> cellGroups(static_cast<size_t>(area.Rows()) * static_cast<size_t>(area.Columns()), -1);
+    area_ = area;
+    for (sal_Int32 g = 0; g < groups->getCount(); ++g) {
+      Reference<office::sheet::XSheetCellRanges> ranges(groups->getByIndex(g), UNO_QUERY_THROW);
+      groups_.push_back(Properties(ranges, kCellProperties));
+      const Sequence<office::table::CellRangeAddress> addresses = ranges->getRangeAddresses();
+      for (const auto& a : addresses)
+        for (int r = std::max(a.StartRow, area.top); r <= std::min(a.EndRow, area.bottom); ++r)
+          for (int c = std::max(a.StartColumn, area.left); c <= std::min(a.EndColumn, area.right); ++c)
+            cellGroups[Index(r, c)] = static_cast<int>(g);
+    }
+    if (std::find(cellGroups.begin(), cellGroups.end(), -1) != cellGroups.end() ||
+        (values_.hasElements() && values_.getLength() != area.Rows())) {
+      area_ = {0, 0, -1, -1};  // the office left cells out: read every cell on its own
+      return;
+    }
+    group_ = std::move(cellGroups);
+  }
+
+  // What a number format shows: whether it is the General format of its language, and its code.
+  struct Shown {
+    bool general = false;
+    std::string code;
+  };
+  const Shown& ShownAs(sal_Int32 key) {
+    auto [known, added] = shown_.try_emplace(key);
+    if (added) {
+      Reference<office::util::XNumberFormats> formats = numberFormats_->getNumberFormats();
+      Reference<office::beans::XPropertySet> format = formats->getByKey(key);
+      auto locale = Property<office::lang::Locale>(format, "Locale");
+      Reference<office::util::XNumberFormatTypes> types(formats, UNO_QUERY_THROW);
+      known->second = {types->getStandardIndex(locale) == key, OUStringToUtf8(Property<rtl::OUString>(format, "FormatString"))};
+    }
+    return known->second;
+  }
+
+  Sheet sheet_;
+  Reference<office::util::XNumberFormatsSupplier> numberFormats_;
+  bool read_ = false;
+  Area area_{0, 0, -1, -1};
+  Sequence<Values> values_;
+  std::vector<Values> groups_;
+  std::vector<int> group_;
+  std::map<std::pair<int, int>, Values> others_;
+  std::map<sal_Int32, Shown> shown_;
+};
+
+using SharedCells = std::shared_ptr<SheetCells>;
 
 struct Line {
   int lineStyle;
@@ -80,31 +237,28 @@ struct Line {
   double color;
 };
 
-office::table::BorderLine2 OfficeLine(const Sheet& sheet, int row, int column, const char* name) {
-  return Property<office::table::BorderLine2>(CellProperties(sheet, row, column), name);
-}
-
 bool HasLine(const office::table::BorderLine2& line) {
   return line.LineStyle != office::table::BorderLineStyle::NONE && line.LineWidth > 0;
 }
 
 // Excel shows one line between two cells: a cell's top edge is its own top line, or else the bottom line
 // of the cell above it (and likewise for the other edges).
-Line EdgeLine(const Sheet& sheet, int row, int column, int edge) {
+Line EdgeLine(SheetCells& cells, int row, int column, int edge) {
   static const struct {
     int edge;
-    const char* own;
-    const char* neighbours;
+    CellProperty own;
+    CellProperty neighbours;
     int dRow, dColumn;
-  } kEdges[] = {{EXCEL_EDGE_TOP, "TopBorder2", "BottomBorder2", -1, 0},
-                {EXCEL_EDGE_BOTTOM, "BottomBorder2", "TopBorder2", 1, 0},
-                {EXCEL_EDGE_LEFT, "LeftBorder2", "RightBorder2", 0, -1},
-                {EXCEL_EDGE_RIGHT, "RightBorder2", "LeftBorder2", 0, 1}};
+  } kEdges[] = {{EXCEL_EDGE_TOP, kTopBorder, kBottomBorder, -1, 0},
+                {EXCEL_EDGE_BOTTOM, kBottomBorder, kTopBorder, 1, 0},
+                {EXCEL_EDGE_LEFT, kLeftBorder, kRightBorder, 0, -1},
+                {EXCEL_EDGE_RIGHT, kRightBorder, kLeftBorder, 0, 1}};
   for (const auto& e : kEdges) {
     if (e.edge != edge) continue;
-    office::table::BorderLine2 line = OfficeLine(sheet, row, column, e.own);
+    auto line = As<office::table::BorderLine2>(cells.Format(row, column)[e.own]);
     int r = row + e.dRow, c = column + e.dColumn;
-    if (!HasLine(line) && r >= 0 && c >= 0) line = OfficeLine(sheet, r, c, e.neighbours);
+    if (!HasLine(line) && r >= 0 && c >= 0 && r < kSheetRows && c < kSheetColumns)
+      line = As<office::table::BorderLine2>(cells.Format(r, c)[e.neighbours]);
     int style = HasLine(line) ? line.LineStyle : office::table::BorderLineStyle::NONE;
     return {ExcelLineStyle(style, line.LineWidth), ExcelWeight(style, line.LineWidth),
             HasLine(line) ? static_cast<double>(BgrColor(line.Color)) : 0.0};
@@ -114,53 +268,56 @@ Line EdgeLine(const Sheet& sheet, int row, int column, int edge) {
 
 class UnoBorder : public ExcelBorder {
  public:
-  UnoBorder(App app, Sheet sheet, Area area, int edge) : app_(std::move(app)), sheet_(std::move(sheet)), area_(area), edge_(edge) {}
+  UnoBorder(App app, SharedCells cells, Area area, int edge)
+      : app_(std::move(app)), cells_(std::move(cells)), area_(area), edge_(edge) {}
   int LineStyle() override { return Read().lineStyle; }
   int Weight() override { return Read().weight; }
   double Color() override { return Read().color; }
 
  private:
-  // Each field on its own: a field all cells of the edge share is not mixed.
+  // Each field on its own: a field all cells of the edge share is not mixed. The edge is read once.
   Line Read() {
-    return app_->Guarded([&] {
-      Area cells = EdgeCells(area_, edge_);
-      Line common = EdgeLine(sheet_, cells.top, cells.left, edge_);
-      for (int r = cells.top; r <= cells.bottom; ++r)
-        for (int c = cells.left; c <= cells.right; ++c) {
-          Line line = EdgeLine(sheet_, r, c, edge_);
+    if (!line_) line_ = app_->Guarded([&] {
+      Area edge = EdgeCells(area_, edge_);
+      Line common = EdgeLine(*cells_, edge.top, edge.left, edge_);
+      for (int r = edge.top; r <= edge.bottom; ++r)
+        for (int c = edge.left; c <= edge.right; ++c) {
+          Line line = EdgeLine(*cells_, r, c, edge_);
           if (line.lineStyle != common.lineStyle) common.lineStyle = EXCEL_MIXED;
           if (line.weight != common.weight) common.weight = EXCEL_MIXED;
           if (line.color != common.color) common.color = EXCEL_MIXED;
         }
       return common;
     });
+    return *line_;
   }
   App app_;
-  Sheet sheet_;
+  SharedCells cells_;
   Area area_;
   int edge_;
+  std::optional<Line> line_;
 };
 
 class UnoBorders : public ExcelBorders {
  public:
-  UnoBorders(App app, Sheet sheet, Area area) : app_(std::move(app)), sheet_(std::move(sheet)), area_(area) {}
+  UnoBorders(App app, SharedCells cells, Area area) : app_(std::move(app)), cells_(std::move(cells)), area_(area) {}
   std::unique_ptr<ExcelBorder> Item(int edge) override {
     if (edge < EXCEL_EDGE_LEFT || edge > EXCEL_EDGE_RIGHT) throw AutomationError("no border " + std::to_string(edge));
-    return std::make_unique<UnoBorder>(app_, sheet_, area_, edge);
+    return std::make_unique<UnoBorder>(app_, cells_, area_, edge);
   }
 
  private:
   App app_;
-  Sheet sheet_;
+  SharedCells cells_;
   Area area_;
 };
 
 // A property of every cell of an area, converted; `mixed` when the cells differ.
 template <typename Convert>
-auto UniformCells(const App& app, const Sheet& sheet, const Area& area, Convert convert,
-                  decltype(convert(Reference<office::beans::XPropertySet>())) mixed) {
+auto UniformCells(const App& app, SheetCells& cells, const Area& area, Convert convert,
+                  decltype(convert(Values())) mixed) {
   return app->Guarded([&] {
-    return Uniform(area, [&](int r, int c) { return convert(CellProperties(sheet, r, c)); }, mixed);
+    return Uniform(area, [&](int r, int c) { return convert(cells.Format(r, c)); }, mixed);
   });
 }
 
@@ -171,63 +328,61 @@ std::string FirstFontName(const rtl::OUString& names) {
 
 class UnoFont : public ExcelFont {
  public:
-  UnoFont(App app, Sheet sheet, Area area) : app_(std::move(app)), sheet_(std::move(sheet)), area_(area) {}
+  UnoFont(App app, SharedCells cells, Area area) : app_(std::move(app)), cells_(std::move(cells)), area_(area) {}
   std::string Name() override {
-    return Read([](const auto& cell) { return FirstFontName(Property<rtl::OUString>(cell, "CharFontName")); },
-                std::string());
+    return Read([](const Values& cell) { return FirstFontName(As<rtl::OUString>(cell[kFontName])); }, std::string());
   }
   // Automatic text colour reads as black.
   double Color() override {
-    return Read([](const auto& cell) {
-      int32_t color = Property<int32_t>(cell, "CharColor");
+    return Read([](const Values& cell) {
+      auto color = As<int32_t>(cell[kCharColor]);
       return color < 0 ? 0.0 : static_cast<double>(BgrColor(color));
     }, double{EXCEL_MIXED});
   }
   double Size() override {
-    return Read([](const auto& cell) { return static_cast<double>(Property<float>(cell, "CharHeight")); },
+    return Read([](const Values& cell) { return static_cast<double>(As<float>(cell[kCharHeight])); },
                 double{EXCEL_MIXED});
   }
   int Bold() override {
-    return Read([](const auto& cell) { return Property<float>(cell, "CharWeight") > 100.0f ? -1 : 0; }, EXCEL_MIXED);
+    return Read([](const Values& cell) { return As<float>(cell[kWeight]) > 100.0f ? -1 : 0; }, EXCEL_MIXED);
   }
   int Italic() override {
-    return Read([](const auto& cell) { return IntProperty(cell, "CharPosture") != 0 ? -1 : 0; }, EXCEL_MIXED);
+    return Read([](const Values& cell) { return AsInt(cell[kPosture]) != 0 ? -1 : 0; }, EXCEL_MIXED);
   }
   int Underline() override {
-    return Read([](const auto& cell) { return ExcelUnderline(IntProperty(cell, "CharUnderline")); },
-                EXCEL_MIXED);
+    return Read([](const Values& cell) { return ExcelUnderline(AsInt(cell[kUnderline])); }, EXCEL_MIXED);
   }
 
  private:
   template <typename Convert, typename Value>
   Value Read(Convert convert, Value mixed) {
-    return UniformCells(app_, sheet_, area_, convert, mixed);
+    return UniformCells(app_, *cells_, area_, convert, mixed);
   }
   App app_;
-  Sheet sheet_;
+  SharedCells cells_;
   Area area_;
 };
 
-int32_t BackColor(const Reference<office::beans::XPropertySet>& cell) {
-  if (Property<bool>(cell, "IsCellBackgroundTransparent")) return -1;
-  return Property<int32_t>(cell, "CellBackColor");
+int32_t BackColor(const Values& cell) {
+  if (As<bool>(cell[kBackTransparent])) return -1;
+  return As<int32_t>(cell[kBackColor]);
 }
 
 class UnoInterior : public ExcelInterior {
  public:
-  UnoInterior(App app, Sheet sheet, Area area) : app_(std::move(app)), sheet_(std::move(sheet)), area_(area) {}
+  UnoInterior(App app, SharedCells cells, Area area) : app_(std::move(app)), cells_(std::move(cells)), area_(area) {}
   int ColorIndex() override {
-    return UniformCells(app_, sheet_, area_, [](const auto& cell) { return ExcelColorIndex(BackColor(cell)); },
+    return UniformCells(app_, *cells_, area_, [](const Values& cell) { return ExcelColorIndex(BackColor(cell)); },
                         EXCEL_MIXED);
   }
   int Pattern() override {
-    return UniformCells(app_, sheet_, area_, [](const auto& cell) { return ExcelPattern(BackColor(cell)); },
+    return UniformCells(app_, *cells_, area_, [](const Values& cell) { return ExcelPattern(BackColor(cell)); },
                         EXCEL_MIXED);
   }
 
  private:
   App app_;
-  Sheet sheet_;
+  SharedCells cells_;
   Area area_;
 };
 
@@ -244,12 +399,12 @@ bool IsMerged(const Sheet& sheet, int row, int column) {
 
 class UnoRange : public ExcelRange {
  public:
-  UnoRange(App app, Sheet sheet, Area area, View view = View::kCells)
-      : app_(std::move(app)), sheet_(std::move(sheet)), area_(area), view_(view) {}
+  UnoRange(App app, SharedCells cells, Area area, View view = View::kCells)
+      : app_(std::move(app)), cells_(std::move(cells)), area_(area), view_(view) {}
 
-  std::unique_ptr<ExcelRange> Rows() override { return std::make_unique<UnoRange>(app_, sheet_, area_, View::kRows); }
+  std::unique_ptr<ExcelRange> Rows() override { return std::make_unique<UnoRange>(app_, cells_, area_, View::kRows); }
   std::unique_ptr<ExcelRange> Columns() override {
-    return std::make_unique<UnoRange>(app_, sheet_, area_, View::kColumns);
+    return std::make_unique<UnoRange>(app_, cells_, area_, View::kColumns);
   }
   int Count() override {
     if (view_ == View::kRows) return area_.Rows();
@@ -262,36 +417,31 @@ class UnoRange : public ExcelRange {
     if (row < 1 || column < 1 || r >= kSheetRows || c >= kSheetColumns)
       throw AutomationError("no cell at row " + std::to_string(row) + ", column " + std::to_string(column));
     int cellRow = static_cast<int>(r), cellColumn = static_cast<int>(c);
-    return std::make_unique<UnoRange>(app_, sheet_, Area{cellRow, cellColumn, cellRow, cellColumn});
+    return std::make_unique<UnoRange>(app_, cells_, Area{cellRow, cellColumn, cellRow, cellColumn});
   }
   int MergeCells() override {
     return app_->Guarded([&] {
-      return Uniform(area_, [&](int r, int c) { return IsMerged(sheet_, r, c) ? -1 : 0; }, EXCEL_MIXED);
+      return Uniform(area_, [&](int r, int c) { return IsMerged(cells_->Office(), r, c) ? -1 : 0; }, EXCEL_MIXED);
     });
   }
   std::string Text() override {
     return app_->Guarded([&] {
-      return Uniform(area_, [&](int r, int c) {
-        Reference<office::text::XText> text(sheet_->getCellByPosition(c, r), UNO_QUERY_THROW);
-        return OUStringToAnsi(text->getString());
-      }, std::string());
+      return Uniform(area_, [&](int r, int c) { return cells_->Text(r, c); }, std::string());
     });
   }
   int HorizontalAlignment() override {
-    return UniformCells(app_, sheet_, area_, [](const auto& cell) {
-      return ExcelHorizontalAlignment(IntProperty(cell, "HoriJustify"),
-                                      IntProperty(cell, "HoriJustifyMethod") == 1);
+    return UniformCells(app_, *cells_, area_, [](const Values& cell) {
+      return ExcelHorizontalAlignment(AsInt(cell[kHoriJustify]), AsInt(cell[kHoriJustifyMethod]) == 1);
     }, EXCEL_MIXED);
   }
   int VerticalAlignment() override {
-    return UniformCells(app_, sheet_, area_, [](const auto& cell) {
-      return ExcelVerticalAlignment(IntProperty(cell, "VertJustify"),
-                                    IntProperty(cell, "VertJustifyMethod") == 1);
+    return UniformCells(app_, *cells_, area_, [](const Values& cell) {
+      return ExcelVerticalAlignment(AsInt(cell[kVertJustify]), AsInt(cell[kVertJustifyMethod]) == 1);
     }, EXCEL_MIXED);
   }
   double Width() override {
     return app_->Guarded([&] {
-      Reference<office::table::XColumnRowRange> ranges(sheet_, UNO_QUERY_THROW);
+      Reference<office::table::XColumnRowRange> ranges(cells_->Office(), UNO_QUERY_THROW);
       Reference<office::container::XIndexAccess> columns(ranges->getColumns(), UNO_QUERY_THROW);
       double width = 0;
       for (int column = area_.left; column <= area_.right; ++column) {
@@ -301,47 +451,70 @@ class UnoRange : public ExcelRange {
       return width;
     });
   }
-  std::unique_ptr<ExcelFont> Font() override { return std::make_unique<UnoFont>(app_, sheet_, area_); }
-  std::unique_ptr<ExcelInterior> Interior() override { return std::make_unique<UnoInterior>(app_, sheet_, area_); }
-  std::unique_ptr<ExcelBorders> Borders() override { return std::make_unique<UnoBorders>(app_, sheet_, area_); }
+  std::unique_ptr<ExcelFont> Font() override { return std::make_unique<UnoFont>(app_, cells_, area_); }
+  std::unique_ptr<ExcelInterior> Interior() override { return std::make_unique<UnoInterior>(app_, cells_, area_); }
+  std::unique_ptr<ExcelBorders> Borders() override { return std::make_unique<UnoBorders>(app_, cells_, area_); }
 
  private:
   App app_;
-  Sheet sheet_;
+  SharedCells cells_;
   Area area_;
   View view_;
 };
 
+// A cell address of the plain form "B7" or "$B$7" (column letters, row number), counted from 0.
+std::optional<std::pair<int, int>> PlainAddress(std::string_view address) {
+  size_t i = 0;
+  auto skipDollar = [&] { if (i < address.size() && address[i] == '$') ++i; };
+  skipDollar();
+  long long column = 0, row = 0;
+  size_t letters = i;
+  for (; i < address.size() && std::isalpha(static_cast<unsigned char>(address[i])) && i - letters < 3; ++i)
+    column = column * 26 + (std::toupper(static_cast<unsigned char>(address[i])) - 'A' + 1);
+  if (i == letters) return std::nullopt;
+  skipDollar();
+  size_t digits = i;
+  for (; i < address.size() && std::isdigit(static_cast<unsigned char>(address[i])) && i - digits < 7; ++i)
+    row = row * 10 + (address[i] - '0');
+  if (i == digits || i != address.size() || row < 1 || row > kSheetRows || column > kSheetColumns)
+    return std::nullopt;
+  return std::pair<int, int>{static_cast<int>(row - 1), static_cast<int>(column - 1)};
+}
+
+// The area between two plain addresses, worked out here instead of by the office (a call each row of a
+// table walk); nothing for any other form, which the office's own parser reads.
+std::optional<Area> PlainArea(std::string_view first, std::string_view last) {
+  auto a = PlainAddress(first), b = PlainAddress(last);
+  if (!a || !b) return std::nullopt;
+  return Area{std::min(a->first, b->first), std::min(a->second, b->second), std::max(a->first, b->first),
+              std::max(a->second, b->second)};
+}
+
 class UnoWorksheet : public ExcelWorksheet {
  public:
-  UnoWorksheet(App app, Sheet sheet) : app_(std::move(app)), sheet_(std::move(sheet)) {}
+  UnoWorksheet(App app, SharedCells cells) : app_(std::move(app)), cells_(std::move(cells)) {}
   std::unique_ptr<ExcelRange> UsedRange() override {
-    Area area = app_->Guarded([&] {
-      Reference<office::sheet::XSheetCellCursor> cursor = sheet_->createCursor();
-      Reference<office::sheet::XUsedAreaCursor> used(cursor, UNO_QUERY_THROW);
-      used->gotoStartOfUsedArea(false);
-      used->gotoEndOfUsedArea(true);
-      return AreaOf(Reference<office::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW));
-    });
-    return std::make_unique<UnoRange>(app_, sheet_, area);
+    Area area = app_->Guarded([&] { return UsedArea(cells_->Office()); });
+    return std::make_unique<UnoRange>(app_, cells_, area);
   }
   std::unique_ptr<ExcelRange> Cells() override {
-    return std::make_unique<UnoRange>(app_, sheet_, Area{0, 0, kSheetRows - 1, kSheetColumns - 1});
+    return std::make_unique<UnoRange>(app_, cells_, Area{0, 0, kSheetRows - 1, kSheetColumns - 1});
   }
   std::unique_ptr<ExcelRange> Range(const std::string& first, const std::string& last) override {
-    Area area = app_->Guarded([&] {
+    std::optional<Area> plain = PlainArea(first, last);
+    Area area = plain ? *plain : app_->Guarded([&] {
       Reference<office::sheet::XCellRangeAddressable> range(
-          sheet_->getCellRangeByName(Utf8ToOUString(first + ":" + last)), UNO_QUERY_THROW);
+          cells_->Office()->getCellRangeByName(Utf8ToOUString(first + ":" + last)), UNO_QUERY_THROW);
       return AreaOf(range);
     });
     if (area.bottom >= kSheetRows || area.right >= kSheetColumns)
       throw AutomationError("no range " + first + ":" + last);
-    return std::make_unique<UnoRange>(app_, sheet_, area);
+    return std::make_unique<UnoRange>(app_, cells_, area);
   }
 
  private:
   App app_;
-  Sheet sheet_;
+  SharedCells cells_;
 };
 
 // The label and value sequences of one chart series, and the chart's categories.
@@ -349,18 +522,27 @@ std::string RangeOf(const Reference<office::chart2::data::XDataSequence>& sequen
   return sequence.is() ? OUStringToUtf8(sequence->getSourceRangeRepresentation()) : std::string();
 }
 
+std::string DefaultSeriesName(int order) {
+  return OUStringToAnsi(Utf8ToOUString("系列" + std::to_string(order)));
+}
+
 class UnoSeries : public ExcelSeries {
  public:
   UnoSeries(App app, Reference<chart2::XDataSeries> series, std::string categories, int order)
       : app_(std::move(app)), series_(std::move(series)), categories_(std::move(categories)), order_(order) {}
+  // The label cell's text as displayed (a year heading 2023 reads "2023"); a series without a label has
+  // the name Chinese Excel gives it, "系列" and its number.
   std::string Name() override {
     return app_->Guarded([&] {
       Reference<chart2::data::XLabeledDataSequence> values = Values();
-      if (!values.is() || !values->getLabel().is()) return std::string();
-      Sequence<office::uno::Any> label = values->getLabel()->getData();
-      rtl::OUString text;
-      if (label.getLength() > 0) label[0] >>= text;
-      return OUStringToAnsi(text);
+      if (!values.is() || !values->getLabel().is()) return DefaultSeriesName(order_);
+      Reference<chart2::data::XTextualDataSequence> label(values->getLabel(), UNO_QUERY);
+      if (label.is()) {
+        const Sequence<rtl::OUString> texts = label->getTextualData();
+        return texts.getLength() > 0 ? OUStringToAnsi(texts[0]) : std::string();
+      }
+      Sequence<office::uno::Any> data = values->getLabel()->getData();
+      return data.getLength() > 0 ? OUStringToAnsi(As<rtl::OUString>(data[0])) : std::string();
     });
   }
   std::string Formula() override {
@@ -494,7 +676,9 @@ class UnoWorkbook : public ExcelWorkbook {
   UnoWorkbook(App app, Reference<office::sheet::XSpreadsheetDocument> document)
       : app_(std::move(app)), document_(std::move(document)) {}
   std::unique_ptr<ExcelWorksheet> ActiveSheet() override {
-    return std::make_unique<UnoWorksheet>(app_, app_->Guarded([&] { return Active(); }));
+    return std::make_unique<UnoWorksheet>(app_, app_->Guarded([&] {
+      return std::make_shared<SheetCells>(Active(), Reference<office::util::XNumberFormatsSupplier>(document_, UNO_QUERY_THROW));
+    }));
   }
   // The office keeps no chart selection: the active chart is the first chart embedded in the active
   // sheet, as it is when the candidate saved the workbook right after making the chart.

@@ -1,26 +1,45 @@
 #pragma once
 // Reading properties of office objects. A property the object does not have raises the office's
 // UnknownPropertyException, which OfficeInstance::Guarded turns into AutomationError.
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/uno/Reference.hxx>
 #include <com/sun/star/uno/TypeClass.hpp>
+#include <span>
 
 #include "automation/uno/office_instance.h"
 
 template <typename Value>
-Value Property(const office::uno::Reference<office::beans::XPropertySet>& object, const char* name) {
+Value As(const office::uno::Any& any) {
   Value value{};
-  object->getPropertyValue(rtl::OUString::createFromAscii(name)) >>= value;
+  any >>= value;
   return value;
 }
 
-// An integer property, also one the office types as an enumeration.
+// An integer, also one the office types as an enumeration.
+inline int AsInt(const office::uno::Any& any) {
+  if (any.getValueTypeClass() == office::uno::TypeClass_ENUM) return *static_cast<const sal_Int32*>(any.getValue());
+  return As<sal_Int32>(any);
+}
+
+template <typename Value>
+Value Property(const office::uno::Reference<office::beans::XPropertySet>& object, const char* name) {
+  return As<Value>(object->getPropertyValue(rtl::OUString::createFromAscii(name)));
+}
+
 inline int IntProperty(const office::uno::Reference<office::beans::XPropertySet>& object, const char* name) {
-  office::uno::Any value = object->getPropertyValue(rtl::OUString::createFromAscii(name));
-  if (value.getValueTypeClass() == office::uno::TypeClass_ENUM) return *static_cast<const sal_Int32*>(value.getValue());
-  sal_Int32 number = 0;
-  value >>= number;
-  return number;
+  return AsInt(object->getPropertyValue(rtl::OUString::createFromAscii(name)));
+}
+
+// Several properties in one call to the office; `names` in the office's (alphabetical) order.
+inline office::uno::Sequence<office::uno::Any> Properties(const office::uno::Reference<office::uno::XInterface>& object,
+                                                          std::span<const char* const> names) {
+  office::uno::Sequence<rtl::OUString> list(static_cast<sal_Int32>(names.size()));
+  for (size_t i = 0; i < names.size(); ++i) list[static_cast<sal_Int32>(i)] = rtl::OUString::createFromAscii(names[i]);
+  office::uno::Reference<office::beans::XMultiPropertySet> multi(object, office::uno::UNO_QUERY_THROW);
+  office::uno::Sequence<office::uno::Any> values = multi->getPropertyValues(list);
+  if (values.getLength() != list.getLength()) throw AutomationError("properties not read");
+  return values;
 }
 
 template <typename Value, typename Interface>

@@ -5,16 +5,21 @@
 #include <com/sun/star/container/XEnumerationAccess.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/style/DropCapFormat.hpp>
 #include <com/sun/star/style/LineSpacing.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/TableBorder2.hpp>
 #include <com/sun/star/text/TableColumnSeparator.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
+#include <com/sun/star/text/XTextEmbeddedObjectsSupplier.hpp>
+#include <com/sun/star/text/XTextGraphicObjectsSupplier.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "automation/office_values.h"
@@ -32,8 +37,9 @@ using Props = Reference<office::beans::XPropertySet>;
 using Range = Reference<office::text::XTextRange>;
 
 // The import filters of documents Word opens.
+// A page saved as HTML under a .doc name opens in Word as a page, as it does through the HTML import.
 const std::vector<std::string_view> kDocumentFilters{"MS Word", "MS WinWord", "Rich Text Format", "writer8",
-                                                     "Office Open XML Text"};
+                                                     "Office Open XML Text", "HTML"};
 
 constexpr float kUndefined = static_cast<float>(WD_UNDEFINED);
 
@@ -50,12 +56,14 @@ void ForEach(const Reference<office::uno::XInterface>& container, Each each) {
 }
 
 // Word's text of a stretch: a line break is character 11 as in Word.
-std::string WordText(const Range& range) {
-  std::string text = OUStringToAnsi(range->getString());
+std::string WordText(const rtl::OUString& office) {
+  std::string text = OUStringToAnsi(office);
   for (char& c : text)
     if (c == '\n') c = '\v';
   return text;
 }
+
+std::string WordText(const Range& range) { return WordText(range->getString()); }
 
 // The value all items share, or `undefined` when they differ.
 template <typename Value, typename Item, typename Get>
@@ -67,26 +75,128 @@ Value Common(const std::vector<Item>& items, Get get, Value undefined) {
   return first;
 }
 
+using Values = office::uno::Sequence<office::uno::Any>;
+
+// The character formatting Word's Font reports, read from a run in one call; a text portion also gives
+// its type.
+const char* const kPortionProperties[] = {
+    "CharAutoKerning", "CharBackColor", "CharBackTransparent", "CharColor", "CharFontName", "CharHeight",
+    "CharKerning", "CharPosture", "CharRelief", "CharScaleWidth", "CharUnderline", "CharWeight", "CharWordMode",
+    "TextPortionType"};
+enum RunProperty {
+  kAutoKerning, kBackColor, kBackTransparent, kColor, kFontName, kHeight, kKerning, kPosture, kRelief,
+  kScaleWidth, kUnderline, kWeight, kWordMode, kPortionType
+};
+const std::span<const char* const> kRunProperties(kPortionProperties, kPortionType);
+
+// The paragraph formatting Word's Paragraph reports, read in one call.
+const char* const kParagraphProperties[] = {"ParaAdjust", "ParaBottomMargin", "ParaFirstLineIndent",
+                                            "ParaLastLineAdjust", "ParaLeftMargin", "ParaLineSpacing",
+                                            "ParaRightMargin", "ParaTopMargin"};
+enum ParagraphProperty {
+  kAdjust, kBottomMargin, kFirstLineIndent, kLastLineAdjust, kLeftMargin, kLineSpacing, kRightMargin, kTopMargin
+};
+
+void AppendPictures(const Reference<office::uno::XInterface>& portion, std::vector<Props>& pictures) {
+  Reference<office::container::XContentEnumerationAccess> contents(portion, UNO_QUERY_THROW);
+  Reference<office::container::XEnumeration> items = contents->createContentEnumeration("com.sun.star.text.TextContent");
+  while (items->hasMoreElements()) {
+    Reference<office::uno::XInterface> content(items->nextElement(), UNO_QUERY);
+    if (Supports(content, "com.sun.star.text.TextGraphicObject") ||
+        Supports(content, "com.sun.star.text.TextEmbeddedObject"))
+      pictures.emplace_back(content, UNO_QUERY_THROW);
+  }
+}
+
+// Word's text holds one character for each picture or object anchored as a character.
+constexpr char kObjectCharacter = '/';
+
+// What Word reads of a paragraph's text, from one walk over its portions.
+struct ParagraphContent {
+  std::string text;           // Word's text, without the paragraph's end
+  std::vector<Values> runs;   // the runs of characters (none: the paragraph's own character formatting)
+  std::vector<Props> pictures;  // the pictures and objects anchored as characters
+};
+
+// The characters of an office paragraph that one Word paragraph holds (UTF-16 positions): all of them, or,
+// for a drop cap, which Word keeps in a paragraph of its own, the dropped letters or the rest.
+struct Part {
+  sal_Int32 from = 0;
+  sal_Int32 to = SAL_MAX_INT32;
+  bool Whole() const { return from == 0 && to == SAL_MAX_INT32; }
+};
+
+ParagraphContent ReadContent(const Range& paragraph, Part part) {
+  ParagraphContent content;
+  sal_Int32 at = 0;
+  ForEach(paragraph, [&](const Reference<office::uno::XInterface>& portion) {
+    Values format = Properties(portion, kPortionProperties);
+    rtl::OUString type = As<rtl::OUString>(format[kPortionType]);
+    if (type == "Frame") {
+      if (at < part.from || at >= part.to) return;
+      size_t before = content.pictures.size();
+      AppendPictures(portion, content.pictures);
+      content.text.append(content.pictures.size() - before, kObjectCharacter);
+      return;
+    }
+    rtl::OUString whole = Range(portion, UNO_QUERY_THROW)->getString();
+    sal_Int32 from = std::clamp(part.from - at, 0, whole.getLength());
+    sal_Int32 to = std::clamp(part.to - at, from, whole.getLength());
+    at += whole.getLength();
+    std::string text = WordText(whole.copy(from, to - from));
+    content.text += text;
+    if (type == "Text" && !text.empty()) content.runs.push_back(format);
+  });
+  if (content.runs.empty()) content.runs.push_back(Properties(paragraph, kRunProperties));
+  return content;
+}
+
+// A paragraph of the document; what is read of it is read once and shared by every copy. In a document
+// without pictures and objects its text is read in one call instead of a walk over its portions.
+class Paragraph {
+ public:
+  Paragraph(Range range, bool objects, Part part = {})
+      : range_(std::move(range)), objects_(objects), part_(part), read_(std::make_shared<Read>()) {}
+  const Range& Office() const { return range_; }
+  const std::string& Text() const {
+    if (objects_ || !part_.Whole() || read_->content) return Content().text;
+    if (!read_->text) read_->text = WordText(range_);
+    return *read_->text;
+  }
+  const ParagraphContent& Content() const {
+    if (!read_->content) read_->content = ReadContent(range_, part_);
+    return *read_->content;
+  }
+  const Values& Format() const {
+    if (!read_->format) read_->format = Properties(range_, kParagraphProperties);
+    return *read_->format;
+  }
+
+ private:
+  struct Read {
+    std::optional<std::string> text;
+    std::optional<ParagraphContent> content;
+    std::optional<Values> format;
+  };
+  Range range_;
+  bool objects_;
+  Part part_;
+  std::shared_ptr<Read> read_;
+};
+
 // A stretch of text as Word sees it: whole paragraphs, with the characters Word ends it with.
 struct Stretch {
-  std::vector<Range> paragraphs;
+  std::vector<Paragraph> paragraphs;
   std::string ending;  // "\r", or "\r\a" for the end of a table cell
   bool rowEnd = false;  // an end-of-row mark: no text of its own, formatted like the row's last cell
 };
 
-// The runs of characters of a stretch, whose formatting Word's Font reports (a paragraph without text
-// reports the paragraph's own character formatting).
-std::vector<Props> Runs(const Stretch& stretch) {
-  std::vector<Props> runs;
-  for (const Range& paragraph : stretch.paragraphs) {
-    size_t before = runs.size();
-    ForEach(paragraph, [&](const Reference<office::uno::XInterface>& portion) {
-      Props properties(portion, UNO_QUERY_THROW);
-      Range text(portion, UNO_QUERY_THROW);
-      if (Property<rtl::OUString>(properties, "TextPortionType") == "Text" && !text->getString().isEmpty())
-        runs.push_back(properties);
-    });
-    if (runs.size() == before) runs.emplace_back(paragraph, UNO_QUERY_THROW);
+// The runs of characters of a stretch, whose formatting Word's Font reports.
+std::vector<Values> Runs(const Stretch& stretch) {
+  std::vector<Values> runs;
+  for (const Paragraph& paragraph : stretch.paragraphs) {
+    const std::vector<Values>& own = paragraph.Content().runs;
+    runs.insert(runs.end(), own.begin(), own.end());
   }
   return runs;
 }
@@ -94,19 +204,9 @@ std::vector<Props> Runs(const Stretch& stretch) {
 std::vector<Props> InlinePictures(const Stretch& stretch) {
   std::vector<Props> pictures;
   if (stretch.rowEnd) return pictures;
-  for (const Range& paragraph : stretch.paragraphs) {
-    ForEach(paragraph, [&](const Reference<office::uno::XInterface>& portion) {
-      if (Property<rtl::OUString>(portion, "TextPortionType") != "Frame") return;
-      Reference<office::container::XContentEnumerationAccess> contents(portion, UNO_QUERY_THROW);
-      Reference<office::container::XEnumeration> items =
-          contents->createContentEnumeration("com.sun.star.text.TextContent");
-      while (items->hasMoreElements()) {
-        Reference<office::uno::XInterface> content(items->nextElement(), UNO_QUERY);
-        if (Supports(content, "com.sun.star.text.TextGraphicObject") ||
-            Supports(content, "com.sun.star.text.TextEmbeddedObject"))
-          pictures.emplace_back(content, UNO_QUERY_THROW);
-      }
-    });
+  for (const Paragraph& paragraph : stretch.paragraphs) {
+    const std::vector<Props>& own = paragraph.Content().pictures;
+    pictures.insert(pictures.end(), own.begin(), own.end());
   }
   return pictures;
 }
@@ -126,39 +226,35 @@ class UnoShading : public WordShading {
   std::function<int32_t()> fill_;
 };
 
-int32_t CharFill(const Props& run) {
-  if (Property<bool>(run, "CharBackTransparent")) return -1;
-  return Property<int32_t>(run, "CharBackColor");
+int32_t CharFill(const Values& run) {
+  if (As<bool>(run[kBackTransparent])) return -1;
+  return As<int32_t>(run[kBackColor]);
 }
 
 class UnoFont : public WordFont {
  public:
   UnoFont(App app, Stretch stretch) : app_(std::move(app)), stretch_(std::move(stretch)) {}
-  int Bold() override {
-    return Int([](const Props& run) { return Property<float>(run, "CharWeight") > 100.0f ? -1 : 0; });
-  }
-  int Italic() override { return Int([](const Props& run) { return IntProperty(run, "CharPosture") != 0 ? -1 : 0; }); }
+  int Bold() override { return Int([](const Values& run) { return As<float>(run[kWeight]) > 100.0f ? -1 : 0; }); }
+  int Italic() override { return Int([](const Values& run) { return AsInt(run[kPosture]) != 0 ? -1 : 0; }); }
   int Underline() override {
-    return Int([](const Props& run) {
-      return WordUnderline(IntProperty(run, "CharUnderline"), Property<bool>(run, "CharWordMode"));
-    });
+    return Int([](const Values& run) { return WordUnderline(AsInt(run[kUnderline]), As<bool>(run[kWordMode])); });
   }
-  int Scaling() override { return Int([](const Props& run) { return IntProperty(run, "CharScaleWidth"); }); }
-  int Emboss() override { return Int([](const Props& run) { return IntProperty(run, "CharRelief") == 1 ? -1 : 0; }); }
-  int Color() override { return Int([](const Props& run) { return WordColor(Property<int32_t>(run, "CharColor")); }); }
-  float Size() override { return Float([](const Props& run) { return Property<float>(run, "CharHeight"); }); }
+  int Scaling() override { return Int([](const Values& run) { return AsInt(run[kScaleWidth]); }); }
+  int Emboss() override { return Int([](const Values& run) { return AsInt(run[kRelief]) == 1 ? -1 : 0; }); }
+  int Color() override { return Int([](const Values& run) { return WordColor(As<int32_t>(run[kColor])); }); }
+  float Size() override { return Float([](const Values& run) { return As<float>(run[kHeight]); }); }
   float Spacing() override {
-    return Float([](const Props& run) { return HundredthMmToPoints(IntProperty(run, "CharKerning")); });
+    return Float([](const Values& run) { return HundredthMmToPoints(AsInt(run[kKerning])); });
   }
   // The office keeps only whether a run is kerned, not from which size: kerned reads as Word's 1 pt.
   float Kerning() override {
-    return Float([](const Props& run) { return Property<bool>(run, "CharAutoKerning") ? 1.0f : 0.0f; });
+    return Float([](const Values& run) { return As<bool>(run[kAutoKerning]) ? 1.0f : 0.0f; });
   }
   // A .doc font table may give "Name;AlternativeName": Word's name is the first.
   std::string Name() override {
     return app_->Guarded([&] {
-      return Common(Runs(stretch_), [](const Props& run) {
-        std::string names = OUStringToAnsi(Property<rtl::OUString>(run, "CharFontName"));
+      return Common(Runs(stretch_), [](const Values& run) {
+        std::string names = OUStringToAnsi(As<rtl::OUString>(run[kFontName]));
         return names.substr(0, names.find(';'));
       }, std::string());
     });
@@ -183,8 +279,9 @@ class UnoFont : public WordFont {
   Stretch stretch_;
 };
 
-int ParagraphAlignment(const Props& paragraph) {
-  return WordAlignment(IntProperty(paragraph, "ParaAdjust"), IntProperty(paragraph, "ParaLastLineAdjust"));
+int ParagraphAlignment(const Paragraph& paragraph) {
+  const Values& format = paragraph.Format();
+  return WordAlignment(AsInt(format[kAdjust]), AsInt(format[kLastLineAdjust]));
 }
 
 class UnoParagraphFormat : public WordParagraphFormat {
@@ -192,8 +289,7 @@ class UnoParagraphFormat : public WordParagraphFormat {
   UnoParagraphFormat(App app, Stretch stretch) : app_(std::move(app)), stretch_(std::move(stretch)) {}
   int Alignment() override {
     return app_->Guarded([&] {
-      return Common(stretch_.paragraphs, [](const Range& p) { return ParagraphAlignment(Props(p, UNO_QUERY_THROW)); },
-                    WD_UNDEFINED);
+      return Common(stretch_.paragraphs, ParagraphAlignment, WD_UNDEFINED);
     });
   }
 
@@ -250,7 +346,7 @@ class UnoRange : public WordRange {
     return app_->Guarded([&] {
       std::string text;
       for (size_t i = 0; i < stretch_.paragraphs.size(); ++i)
-        text += WordText(stretch_.paragraphs[i]) + (i + 1 < stretch_.paragraphs.size() ? "\r" : stretch_.ending);
+        text += stretch_.paragraphs[i].Text() + (i + 1 < stretch_.paragraphs.size() ? "\r" : stretch_.ending);
       return text;
     });
   }
@@ -270,29 +366,28 @@ class UnoRange : public WordRange {
 
 class UnoParagraph : public WordParagraph {
  public:
-  UnoParagraph(App app, Stretch stretch)
-      : app_(std::move(app)), stretch_(std::move(stretch)), paragraph_(stretch_.paragraphs.front(), UNO_QUERY_THROW) {}
+  UnoParagraph(App app, Stretch stretch) : app_(std::move(app)), stretch_(std::move(stretch)) {}
   std::unique_ptr<WordRange> Range() override { return std::make_unique<UnoRange>(app_, stretch_); }
-  int Alignment() override { return app_->Guarded([&] { return ParagraphAlignment(paragraph_); }); }
-  float RightIndent() override { return Length("ParaRightMargin"); }
-  float LeftIndent() override { return Length("ParaLeftMargin"); }
-  float FirstLineIndent() override { return Length("ParaFirstLineIndent"); }
+  int Alignment() override { return app_->Guarded([&] { return ParagraphAlignment(First()); }); }
+  float RightIndent() override { return Length(kRightMargin); }
+  float LeftIndent() override { return Length(kLeftMargin); }
+  float FirstLineIndent() override { return Length(kFirstLineIndent); }
   float LineSpacing() override {
     return app_->Guarded([&] {
-      office::style::LineSpacing spacing = Property<office::style::LineSpacing>(paragraph_, "ParaLineSpacing");
+      auto spacing = As<office::style::LineSpacing>(First().Format()[kLineSpacing]);
       return WordLineSpacing(spacing.Mode, spacing.Height);
     });
   }
-  float SpaceBefore() override { return Length("ParaTopMargin"); }
-  float SpaceAfter() override { return Length("ParaBottomMargin"); }
+  float SpaceBefore() override { return Length(kTopMargin); }
+  float SpaceAfter() override { return Length(kBottomMargin); }
 
  private:
-  float Length(const char* name) {
-    return app_->Guarded([&] { return HundredthMmToPoints(IntProperty(paragraph_, name)); });
+  const Paragraph& First() const { return stretch_.paragraphs.front(); }
+  float Length(ParagraphProperty property) {
+    return app_->Guarded([&] { return HundredthMmToPoints(AsInt(First().Format()[property])); });
   }
   App app_;
   Stretch stretch_;
-  Props paragraph_;
 };
 
 // Word's paragraphs of the main text: body paragraphs, and inside tables each cell's paragraphs (the last
@@ -326,10 +421,22 @@ std::vector<std::vector<rtl::OUString>> CellRows(const Reference<office::text::X
   return result;
 }
 
-std::vector<Range> ParagraphsOf(const Reference<office::uno::XInterface>& text) {
-  std::vector<Range> paragraphs;
+// Word's paragraphs of an office paragraph: a paragraph with a drop cap is two in Word, the dropped
+// letters (kept in a frame) and the rest.
+void AppendParagraph(const Range& paragraph, bool objects, std::vector<Paragraph>& paragraphs) {
+  auto drop = Property<office::style::DropCapFormat>(paragraph, "DropCapFormat");
+  if (drop.Lines > 1 && drop.Count > 0) {
+    paragraphs.emplace_back(paragraph, objects, Part{0, drop.Count});
+    paragraphs.emplace_back(paragraph, objects, Part{drop.Count});
+    return;
+  }
+  paragraphs.emplace_back(paragraph, objects);
+}
+
+std::vector<Paragraph> ParagraphsOf(const Reference<office::uno::XInterface>& text, bool objects) {
+  std::vector<Paragraph> paragraphs;
   ForEach(text, [&](const Reference<office::uno::XInterface>& element) {
-    if (Supports(element, "com.sun.star.text.Paragraph")) paragraphs.emplace_back(element, UNO_QUERY_THROW);
+    if (Range paragraph(element, UNO_QUERY); paragraph.is()) AppendParagraph(paragraph, objects, paragraphs);
   });
   return paragraphs;
 }
@@ -347,7 +454,7 @@ class UnoCell : public WordCell {
  public:
   UnoCell(App app, TableCell cell) : app_(std::move(app)), cell_(std::move(cell)) {}
   std::unique_ptr<WordRange> Range() override {
-    Stretch stretch{app_->Guarded([&] { return ParagraphsOf(cell_.cell); }), "\r\a"};
+    Stretch stretch{app_->Guarded([&] { return ParagraphsOf(cell_.cell, true); }), "\r\a"};
     return std::make_unique<UnoRange>(app_, stretch);
   }
   std::unique_ptr<WordShading> Shading() override {
@@ -425,6 +532,8 @@ class UnoRows : public WordRows {
   int Count() override { return static_cast<int>(cells_.size()); }
   std::unique_ptr<WordRow> Item(int index) override {
     if (index < 1 || index > Count()) throw AutomationError("no row " + std::to_string(index));
+    if (app_->Guarded([&] { return HasVerticalMerge(); }))
+      throw AutomationError("cannot access individual rows: the table has vertically merged cells");
     Props row = app_->Guarded([&] {
       Reference<office::container::XIndexAccess> rows(table_->getRows(), UNO_QUERY_THROW);
       return Props(rows->getByIndex(index - 1), UNO_QUERY_THROW);
@@ -433,9 +542,20 @@ class UnoRows : public WordRows {
   }
 
  private:
+  // Word gives no single row of a table whose cells span rows.
+  bool HasVerticalMerge() {
+    if (!verticalMerge_) {
+      verticalMerge_ = false;
+      for (const auto& row : cells_)
+        for (const rtl::OUString& name : row)
+          if (IntProperty(Props(table_->getCellByName(name), UNO_QUERY_THROW), "RowSpan") > 1) verticalMerge_ = true;
+    }
+    return *verticalMerge_;
+  }
   App app_;
   Reference<office::text::XTextTable> table_;
   std::vector<std::vector<rtl::OUString>> cells_;
+  std::optional<bool> verticalMerge_;
 };
 
 class UnoColumns : public WordColumns {
@@ -530,11 +650,12 @@ struct Story {
   std::vector<Reference<office::text::XTextTable>> tables;
 };
 
-void AppendTable(const Reference<office::text::XTextTable>& table, Story& story) {
+void AppendTable(const Reference<office::text::XTextTable>& table, bool objects, Story& story) {
   story.tables.push_back(table);
   for (const auto& row : CellRows(table)) {
     for (const rtl::OUString& name : row) {
-      std::vector<Range> paragraphs = ParagraphsOf(Reference<office::uno::XInterface>(table->getCellByName(name), UNO_QUERY_THROW));
+      std::vector<Paragraph> paragraphs =
+          ParagraphsOf(Reference<office::uno::XInterface>(table->getCellByName(name), UNO_QUERY_THROW), objects);
       for (size_t i = 0; i < paragraphs.size(); ++i)
         story.paragraphs.push_back({{paragraphs[i]}, i + 1 < paragraphs.size() ? "\r" : "\r\a"});
     }
@@ -542,21 +663,33 @@ void AppendTable(const Reference<office::text::XTextTable>& table, Story& story)
   }
 }
 
+bool HasObjects(const Reference<office::text::XTextDocument>& document) {
+  Reference<office::text::XTextGraphicObjectsSupplier> graphics(document, UNO_QUERY_THROW);
+  Reference<office::text::XTextEmbeddedObjectsSupplier> embedded(document, UNO_QUERY_THROW);
+  return graphics->getGraphicObjects()->hasElements() || embedded->getEmbeddedObjects()->hasElements();
+}
+
 Story ReadStory(const Reference<office::text::XTextDocument>& document) {
   Story story;
+  bool objects = HasObjects(document);
   ForEach(document->getText(), [&](const Reference<office::uno::XInterface>& element) {
+    // Of the elements of a text, only paragraphs are ranges of text: one call tells them from tables.
+    if (Range paragraph(element, UNO_QUERY); paragraph.is()) {
+      std::vector<Paragraph> parts;
+      AppendParagraph(paragraph, objects, parts);
+      for (Paragraph& part : parts) story.paragraphs.push_back({{std::move(part)}, "\r"});
+      return;
+    }
     Reference<office::text::XTextTable> table(element, UNO_QUERY);
-    if (table.is())
-      AppendTable(table, story);
-    else if (Supports(element, "com.sun.star.text.Paragraph"))
-      story.paragraphs.push_back({{Range(element, UNO_QUERY_THROW)}, "\r"});
+    if (table.is()) AppendTable(table, objects, story);
   });
   return story;
 }
 
-// The document Documents.Add made last: Application.Selection works on it.
+// The document Documents.Add made last: Application.Selection works on it. Its main text is read once.
 struct ActiveDocument {
   Reference<office::text::XTextDocument> document;
+  std::optional<Story> story;
 };
 
 class UnoSelection : public WordSelection {
@@ -577,7 +710,8 @@ class UnoSelection : public WordSelection {
   // table it lies in, if any.
   Story Read() {
     if (!active_->document.is()) throw AutomationError("no document is open");
-    Story story = app_->Guarded([&] { return ReadStory(active_->document); });
+    if (!active_->story) active_->story = app_->Guarded([&] { return ReadStory(active_->document); });
+    Story story = *active_->story;
     if (!wholeStory_) {
       if (story.paragraphs.size() > 1) story.paragraphs.resize(1);
       bool startsWithTable = !story.tables.empty() && story.paragraphs.size() == 1 &&
@@ -601,6 +735,7 @@ class UnoDocuments : public WordDocuments {
     Reference<office::text::XTextDocument> document(app_->office->Load(path, kDocumentFilters), UNO_QUERY);
     if (!document.is()) throw AutomationError("not a Word document: " + path);
     active_->document = document;
+    active_->story.reset();
     return std::make_unique<UnoDocument>();
   }
 
@@ -616,6 +751,7 @@ class UnoWordSession : public WordSession {
     app_->office = std::move(office);
   }
   ~UnoWordSession() override {
+    active_->story.reset();
     active_->document.clear();
     app_->office.reset();
   }

@@ -53,7 +53,7 @@ std::string InsidePath(const std::string& nativePath) {
   return Utf8ToAnsi(path);
 }
 
-std::string GetExeFolder() {
+std::string GetProgramFolder() {
   char buffer[4096];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (n <= 0) return std::string();
@@ -102,8 +102,10 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
     if (access(target.c_str(), W_OK) != 0) return false;
     mode = st.st_mode & 07777;
   }
-  std::string temp = target + ".new-" + std::to_string(getpid());
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  // A new name of our own, created exclusively: whatever anyone placed beside the file (a symbolic link
+  // above all) makes the creation fail instead of redirecting the write.
+  std::string temp = target + ".new-XXXXXX";
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   size_t written = 0;
   while (written < bytes.size()) {

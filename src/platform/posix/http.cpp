@@ -81,6 +81,7 @@ HttpReply HttpSend(const HttpExchange& exchange) {
   curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, exchange.stallSeconds);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, exchange.totalSeconds);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Append);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
   if (exchange.method == "POST") {

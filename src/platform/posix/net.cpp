@@ -8,6 +8,11 @@ bool CanBindPort(int port) {
   if (port <= 0 || port > 65535) return false;
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
+  // The servers bind with address reuse (nginx sets it on every listening socket), so the probe does too:
+  // connections of their last run that are still closing (TIME_WAIT) do not make the port busy, a
+  // listener on it does.
+  int reuse = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &reuse, sizeof reuse);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_ANY);

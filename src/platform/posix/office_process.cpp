@@ -1,9 +1,13 @@
 #include "platform/office_process.h"
 
+#include "platform/posix/inherited_descriptors.h"
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string_view>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -15,6 +19,20 @@ extern char** environ;
 
 namespace {
 
+// The office processes started and not yet reaped: a process id is not reused before it is reaped.
+std::mutex g_mutex;
+std::set<int> g_started;
+
+void Forget(int pid) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_started.erase(pid);
+}
+
+void KillSession(int pid) {
+  kill(-pid, SIGKILL);  // the session's process group: the office and anything it started
+  kill(pid, SIGKILL);
+}
+
 // posix_spawn cannot ask for the parent-death signal, so the child sets it itself before exec.
 int ForkOffice(const std::string& program, std::vector<char*>& argv, std::vector<char*>& envp) {
   pid_t parent = getpid();
@@ -23,6 +41,7 @@ int ForkOffice(const std::string& program, std::vector<char*>& argv, std::vector
   setsid();
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(127);  // the parent ended before the signal was armed
+  KeepOnlyStandardDescriptors();
   execve(program.c_str(), argv.data(), envp.data());
   _exit(127);
 }
@@ -45,13 +64,17 @@ int StartOfficeProcess(const std::string& program, const std::vector<std::string
     if (std::string_view(*variable).rfind("TMPDIR=", 0) != 0) envp.push_back(*variable);
   envp.push_back(temp.data());
   envp.push_back(nullptr);
-  return ForkOffice(program, argv, envp);
+  std::lock_guard<std::mutex> lock(g_mutex);
+  int pid = ForkOffice(program, argv, envp);
+  if (pid > 0) g_started.insert(pid);
+  return pid;
 }
 
 bool OfficeProcessRunning(int pid, int& exitCode) {
   int status = 0;
   pid_t result = waitpid(pid, &status, WNOHANG);
   if (result == 0) return true;
+  Forget(pid);
   if (result == pid) exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return false;
 }
@@ -68,10 +91,15 @@ bool WaitForOfficeProcess(int pid, int milliseconds) {
 
 void KillOfficeProcess(int pid) {
   if (pid <= 0) return;
-  kill(-pid, SIGKILL);  // the session's process group: the office and anything it started
-  kill(pid, SIGKILL);
+  KillSession(pid);
   int status = 0;
   waitpid(pid, &status, 0);
+  Forget(pid);
+}
+
+void EndOfficeProcesses() {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  for (int pid : g_started) KillSession(pid);
 }
 
 std::string CreatePrivateFolder(const std::string& prefix) {

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "platform/files.h"
+#include "platform/posix/inherited_descriptors.h"
 
 extern char** environ;
 
@@ -100,6 +101,7 @@ bool LaunchHidden(const std::string& program, const std::vector<std::string>& ar
   posix_spawn_file_actions_addchdir_np(&actions, nativeFolder.c_str());
   for (int fd = 0; fd <= 2; ++fd)
     posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+  KeepOnlyStandardDescriptors(actions);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   // Its own session: no terminal, and no signal meant for this program's process group reaches it.

@@ -10,11 +10,12 @@
 
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "platform/posix/percent_decode.h"
+#include "platform/posix/trash_info.h"
 
 namespace {
 
 constexpr std::string_view kInfoSuffix = ".trashinfo";
+constexpr size_t kMaxInfoSize = 65536;
 
 std::string HomeTrash() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return std::string(data) + "/Trash";
@@ -54,19 +55,13 @@ std::vector<std::string> TrashFolders() {
 
 // The original file name recorded in a .trashinfo file; empty when the file is not a valid one.
 std::string OriginalName(const std::string& infoPath) {
-  std::ifstream info(infoPath);
-  std::string line;
-  bool inSection = false;
-  while (std::getline(info, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty() && line[0] == '[') inSection = line == "[Trash Info]";
-    else if (inSection && line.rfind("Path=", 0) == 0) {
-      std::string path = PercentDecoded(line.substr(5));
-      while (path.size() > 1 && path.back() == '/') path.pop_back();
-      return path.substr(path.find_last_of('/') + 1);
-    }
-  }
-  return std::string();
+  std::ifstream info(infoPath, std::ios::binary);
+  std::string content;
+  char buffer[4096];
+  // A .trashinfo file is a few lines; what lies beyond 64 KiB is no part of a valid one.
+  while (content.size() < kMaxInfoSize && info.read(buffer, sizeof buffer).gcount() > 0)
+    content.append(buffer, static_cast<size_t>(info.gcount()));
+  return TrashInfoName(content);
 }
 
 bool TrashHolds(const std::string& trash, const std::string& name) {

@@ -11,7 +11,7 @@ constexpr size_t kMaxPath = 259;
 std::string NativePath(const std::string& path) { return path; }
 std::string InsidePath(const std::string& nativePath) { return nativePath; }
 
-std::string GetExeFolder() {
+std::string GetProgramFolder() {
   char buffer[MAX_PATH + 1] = {};
   DWORD n = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
   std::string exe(buffer, n);
@@ -59,9 +59,22 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   if (attributes != INVALID_FILE_ATTRIBUTES &&
       (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
     return false;
-  std::string temp = path + ".new-" + std::to_string(GetCurrentProcessId());
-  HANDLE file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
+  // The replacement keeps the hidden and system marks of the file it replaces.
+  DWORD kept = attributes == INVALID_FILE_ATTRIBUTES
+                   ? FILE_ATTRIBUTE_NORMAL
+                   : (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE));
+  if (kept == 0) kept = FILE_ATTRIBUTE_NORMAL;
+  // A new name of our own, created exclusively and without following a link placed beside the file.
+  static LONG counter = 0;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  std::string temp;
+  for (int attempt = 0; attempt < 16 && file == INVALID_HANDLE_VALUE; ++attempt) {
+    temp = path + ".new-" + std::to_string(GetCurrentProcessId()) + "-" +
+           std::to_string(GetTickCount64()) + "-" + std::to_string(InterlockedIncrement(&counter));
+    file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, kept | FILE_FLAG_OPEN_REPARSE_POINT,
+                       nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
+  }
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&

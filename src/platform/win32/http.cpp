@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include <string>
+
 namespace {
 
 struct Handle {
@@ -35,12 +37,25 @@ HttpReply HttpSend(const HttpExchange& exchange) {
     reply.error = GetLastError();
     return reply;
   }
+  // Wine takes the time-outs from the request handle only.
+  for (DWORD option : {INTERNET_OPTION_RECEIVE_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT})
+    InternetSetOptionA(request.h, option, &stall, sizeof stall);
   for (const std::string& header : exchange.headers)
     HttpAddRequestHeadersA(request.h, header.c_str(), static_cast<DWORD>(header.size()),
                            HTTP_ADDREQ_FLAG_ADD_IF_NEW);
   void* body = exchange.body.empty() ? nullptr : const_cast<char*>(exchange.body.data());
   if (!HttpSendRequestA(request.h, nullptr, 0, body, static_cast<DWORD>(exchange.body.size()))) {
     reply.error = GetLastError();
+    return reply;
+  }
+  // WinINet takes an answer without a status line (nothing, or not HTTP at all) as a bare body with status
+  // 200; such a server is broken, as it is for the POSIX client.
+  DWORD headSize = 0;
+  HttpQueryInfoA(request.h, HTTP_QUERY_RAW_HEADERS, nullptr, &headSize, nullptr);
+  std::string head(headSize + 1, '\0');
+  if (!HttpQueryInfoA(request.h, HTTP_QUERY_RAW_HEADERS, head.data(), &headSize, nullptr)) head.clear();
+  if (head.rfind("HTTP/", 0) != 0) {
+    reply.error = ERROR_HTTP_INVALID_SERVER_RESPONSE;
     return reply;
   }
   DWORD status = 0, size = sizeof status;

@@ -3,7 +3,10 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
-#include <cstring>
+#include <winternl.h>
+
+#include "platform/codepage.h"
+#include "platform/win32/command_line.h"
 
 namespace {
 
@@ -25,21 +28,26 @@ std::string Lower(std::string text) {
   return text;
 }
 
-std::string Quote(const std::string& argument) {
-  if (!argument.empty() && argument.find_first_of(" \t\"") == std::string::npos) return argument;
-  return "\"" + argument + "\"";
-}
-
-// This process's environment with `additions` after it, as a block for CreateProcess.
-std::string EnvironmentBlock(const std::vector<std::string>& additions) {
-  std::string block;
-  if (LPCH strings = GetEnvironmentStringsA()) {
-    for (LPCH entry = strings; *entry; entry += std::strlen(entry) + 1) block.append(entry, std::strlen(entry) + 1);
-    FreeEnvironmentStringsA(strings);
-  }
-  for (const std::string& entry : additions) block.append(entry.c_str(), entry.size() + 1);
-  block.push_back('\0');
-  return block;
+// The working folder of another process, read from its process parameters; empty when it cannot be read.
+std::string WorkingFolder(HANDLE process) {
+  using QueryInformation = LONG(NTAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
+  static const auto query = reinterpret_cast<QueryInformation>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+  PROCESS_BASIC_INFORMATION basic{};
+  if (!query || query(process, 0 /* ProcessBasicInformation */, &basic, sizeof basic, nullptr) != 0) return {};
+  // The layouts of the 64-bit PEB and RTL_USER_PROCESS_PARAMETERS: the parameters at 0x20, and in them the
+  // current directory's UNICODE_STRING (length, maximum, buffer) at 0x38.
+  PVOID parameters = nullptr;
+  UNICODE_STRING folder{};
+  if (!ReadProcessMemory(process, static_cast<char*>(static_cast<void*>(basic.PebBaseAddress)) + 0x20, &parameters,
+                         sizeof parameters, nullptr) ||
+      !ReadProcessMemory(process, static_cast<char*>(parameters) + 0x38, &folder, sizeof folder, nullptr) ||
+      folder.Length == 0 || folder.Length > 2 * MAX_PATH)
+    return {};
+  std::u16string wide(folder.Length / 2, u'\0');
+  if (!ReadProcessMemory(process, folder.Buffer, wide.data(), folder.Length, nullptr)) return {};
+  while (wide.size() > 3 && wide.back() == u'\\') wide.pop_back();
+  return Utf16ToAnsi(wide);
 }
 
 std::string ProgramPath(const std::string& program, const std::string& folder) {
@@ -64,11 +72,7 @@ bool LaunchHidden(const std::string& program, const std::vector<std::string>& ar
                   const std::string& folder, const std::vector<std::string>& environment) {
   std::string path = ProgramPath(program, folder);
   if (path.empty()) return false;
-  std::string commandLine = Quote(path);
-  for (const std::string& argument : arguments) {
-    commandLine += ' ';
-    commandLine += Quote(argument);
-  }
+  std::string commandLine = CommandLine(path, arguments);
   std::string block = EnvironmentBlock(environment);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -94,10 +98,11 @@ std::vector<ProcessEntry> FindProcessesByImage(const std::string& imageName) {
     if (Lower(entry.szExeFile) != wanted) continue;
     ProcessEntry process;
     process.id = static_cast<int>(entry.th32ProcessID);
-    if (HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID)) {
+    if (HANDLE handle = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, entry.th32ProcessID)) {
       char path[MAX_PATH] = {};
       DWORD size = MAX_PATH;
       if (QueryFullProcessImageNameA(handle, 0, path, &size)) process.executable.assign(path, size);
+      process.folder = WorkingFolder(handle);
       CloseHandle(handle);
     }
     found.push_back(process);

@@ -4,6 +4,8 @@
 
 #include <shellapi.h>
 
-void ShellOpen(const std::string& path) {
-  ShellExecuteA(nullptr, "open", path.c_str(), "", "", SW_SHOWNORMAL);
+bool ShellOpen(const std::string& path) {
+  // Values above 32 mean success.
+  HINSTANCE result = ShellExecuteA(nullptr, "open", path.c_str(), "", "", SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }

@@ -2,11 +2,15 @@
 #include <gtk/gtk.h>
 
 #include "app/exam_host_app.h"
+#include "app/instance_tree.h"
 #include "automation/office_backend.h"
 #include "base/web_root.h"
 #include "ui/gtk/gtk_app_shell.h"
 
 int main() {
+  // A read-only install: the user's own copy of it becomes the install folder (a failure has been reported
+  // on standard error; start-up then ends with its usual message).
+  UseInstanceTreeIfTemplate();
   // The window and the splash rely on X11 (also through XWayland); the program reads no arguments.
   gdk_set_allowed_backends("x11");
   if (!gtk_init_check(nullptr, nullptr)) {

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -17,11 +18,23 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What a package may unpack to, so that a small package cannot fill the disk: at most 100 times its own
+// size (executables and texts shrink to a half or a tenth; a file of zeros to a thousandth), at least
+// 16 MiB for the smallest packages, and never more than 2 GiB.
+constexpr zip_uint64_t kMaxExpansion = 100;
+constexpr zip_uint64_t kMinUnpackLimit = zip_uint64_t{16} << 20;
+constexpr zip_uint64_t kMaxUnpackLimit = zip_uint64_t{2} << 30;
+
+zip_uint64_t UnpackLimit(zip_uint64_t packageBytes) {
+  return std::min(kMaxUnpackLimit, std::max(kMinUnpackLimit, packageBytes * kMaxExpansion));
+}
+
 struct Entry {
   zip_uint64_t index;
   fs::path relative;
   bool folder;
   bool executable;
+  zip_uint64_t size;  // the unpacked size its header announces
 };
 
 bool IsUtf8(std::string_view text) {
@@ -57,14 +70,25 @@ std::optional<fs::path> RelativePath(std::string name, bool& folder) {
 }
 
 // Every entry of the archive, or the reason it cannot be installed.
-std::optional<std::vector<Entry>> ListEntries(zip_t* archive, std::string& reason) {
+std::optional<std::vector<Entry>> ListEntries(zip_t* archive, zip_uint64_t unpackLimit, std::string& reason) {
   std::vector<Entry> entries;
   std::set<fs::path> seen;
+  zip_uint64_t total = 0;
   zip_int64_t count = zip_get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_uint64_t index = static_cast<zip_uint64_t>(i);
     const char* name = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
-    Entry entry{index, {}, false, false};
+    zip_stat_t stat;
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
+      reason = "the package is damaged: an entry has no size";
+      return std::nullopt;
+    }
+    total += std::min(stat.size, unpackLimit + 1);
+    if (total > unpackLimit) {
+      reason = "the package unpacks to more than " + std::to_string(unpackLimit) + " bytes";
+      return std::nullopt;
+    }
+    Entry entry{index, {}, false, false, stat.size};
     std::optional<fs::path> relative = name ? RelativePath(name, entry.folder) : std::nullopt;
     if (!relative) {
       reason = "the package holds an entry whose name leads outside the install folder: " +
@@ -90,23 +114,36 @@ std::optional<std::vector<Entry>> ListEntries(zip_t* archive, std::string& reaso
   return entries;
 }
 
-// Writes one entry's bytes below `staging`; libzip checks each file's checksum as its end is read.
-bool Extract(zip_t* archive, const Entry& entry, const fs::path& staging) {
+// Writes one entry's bytes below `staging`; libzip checks each file's checksum as its end is read, and
+// an entry that unpacks to more than its header announced (which the package's limit was checked against)
+// is stopped as soon as it does. The reason when it cannot be written.
+std::optional<std::string> Extract(zip_t* archive, const Entry& entry, const fs::path& staging) {
   fs::path target = staging / entry.relative;
+  std::string unreadable = "the package is damaged: " + entry.relative.string() + " cannot be read";
   std::error_code error;
-  if (entry.folder) return fs::create_directories(target, error) || fs::is_directory(target);
+  if (entry.folder)
+    return fs::create_directories(target, error) || fs::is_directory(target) ? std::nullopt
+                                                                              : std::optional(unreadable);
   fs::create_directories(target.parent_path(), error);
   zip_file_t* file = zip_fopen_index(archive, entry.index, 0);
-  if (!file) return false;
+  if (!file) return unreadable;
   std::ofstream out(target, std::ios::binary | std::ios::trunc);
   char buffer[65536];
   zip_int64_t n;
-  while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) out.write(buffer, n);
+  zip_uint64_t written = 0;
+  while ((n = zip_fread(file, buffer, sizeof buffer)) > 0) {
+    written += static_cast<zip_uint64_t>(n);
+    if (written > entry.size) {
+      zip_fclose(file);
+      return "the package is damaged: " + entry.relative.string() + " is larger than its header says";
+    }
+    out.write(buffer, n);
+  }
   bool ok = n == 0 && zip_fclose(file) == 0;
   out.close();
-  if (!ok || !out) return false;
+  if (!ok || !out) return unreadable;
   fs::permissions(target, entry.executable ? fs::perms(0755) : fs::perms(0644), error);
-  return !error;
+  return error ? std::optional(unreadable) : std::nullopt;
 }
 
 // Moves the staged files into the install folder, keeping what they replace, so that Undo can put the
@@ -169,14 +206,13 @@ InstallOutcome Failed(InstallOutcome outcome, std::string reason, bool packageUs
   return outcome;
 }
 
-InstallOutcome Unpack(zip_t* archive, InstallOutcome outcome, const fs::path& install, const fs::path& staging,
-                      const fs::path& backup, IniFile& configuration) {
+InstallOutcome Unpack(zip_t* archive, zip_uint64_t unpackLimit, InstallOutcome outcome, const fs::path& install,
+                      const fs::path& staging, const fs::path& backup, IniFile& configuration) {
   std::string reason;
-  std::optional<std::vector<Entry>> entries = ListEntries(archive, reason);
+  std::optional<std::vector<Entry>> entries = ListEntries(archive, unpackLimit, reason);
   if (!entries) return Failed(outcome, reason, true);
   for (const Entry& entry : *entries)
-    if (!Extract(archive, entry, staging))
-      return Failed(outcome, "the package is damaged: " + entry.relative.string() + " cannot be read", true);
+    if (std::optional<std::string> failure = Extract(archive, entry, staging)) return Failed(outcome, *failure, true);
 
   Placement placement(install, staging, backup);
   for (const Entry& entry : *entries) {
@@ -220,7 +256,10 @@ InstallOutcome InstallPackage(const std::string& installFolder, const std::strin
   std::error_code ignored;
   fs::remove_all(staging, ignored);
   fs::remove_all(backup, ignored);
-  outcome = Unpack(archive, outcome, NativePath(installFolder), staging, backup, configuration);
+  std::error_code sizeError;
+  zip_uint64_t packageBytes = fs::file_size(NativePath(package), sizeError);
+  outcome = Unpack(archive, UnpackLimit(sizeError ? 0 : packageBytes), outcome, NativePath(installFolder), staging,
+                   backup, configuration);
   zip_discard(archive);
   fs::remove_all(staging, ignored);
   fs::remove_all(backup, ignored);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/instance_tree.h"
 #include "base/ini_file.h"
 #include "platform/codepage.h"
 #include "platform/file_moves.h"
@@ -14,6 +15,7 @@
 #include "platform/process.h"
 #include "platform/start_program.h"
 #include "programs/update/install_package.h"
+#include "update/package_signature.h"
 #include "update/update_files.h"
 
 namespace {
@@ -31,23 +33,52 @@ void WaitForHostToEnd(const std::string& hostPath) {
   }
 }
 
-}  // namespace
+// With the publisher's key in the install, the package waiting is checked against its signature once more
+// before anything is unpacked. True when it may be installed; a refused package is deleted with its
+// signature.
+bool SignatureAllowsInstall(const std::string& installFolder, const std::string& updateFolder) {
+  std::optional<std::string> key = ReadPublisherKey(installFolder);
+  if (!key) return true;
+  std::string version;
+  ReadFileBytes(VersionMarkerPath(updateFolder), version);
+  std::string package = PackageZipPath(updateFolder, version);
+  if (IsAcceptableVersion(version) && PackageSignatureValid(package, *key)) return true;
+  std::string keyFile = installFolder + "\\" + std::string(PUBLISHER_KEY_FILE);
+  std::fprintf(stderr, "update: nothing was installed: the signature of %s does not verify with %s\n",
+               NativePath(package).c_str(), NativePath(keyFile).c_str());
+  if (IsAcceptableVersion(version)) {
+    RemoveFile(package);
+    RemoveFile(SignaturePath(package));
+  }
+  return false;
+}
 
-int main() {
-  std::string installFolder = GetExeFolder();
-  std::string hostPath = installFolder + "\\" + std::string(HOST_IMAGE);
-  std::string updateFolder = UpdateFolder(IniFile::Configuration(installFolder));
-  WaitForHostToEnd(hostPath);
-
+// Installs the package and says what happened.
+bool Install(const std::string& installFolder, const std::string& updateFolder) {
   InstallOutcome outcome = InstallPackage(installFolder, updateFolder);
   if (outcome.installed) {
+    RemoveFile(SignaturePath(PackageZipPath(updateFolder, outcome.version)));
     std::printf("update: version %s installed\n", AnsiToUtf8(outcome.version).c_str());
   } else {
     std::fprintf(stderr, "update: nothing was installed: %s\n", outcome.reason.c_str());
     if (outcome.packageUseless && RemoveFile(PackageZipPath(updateFolder, outcome.version)))
       std::fprintf(stderr, "update: the package was deleted and will be downloaded again\n");
   }
+  return outcome.installed;
+}
+
+}  // namespace
+
+int main() {
+  if (!UseInstanceTreeIfTemplate()) return 1;
+  std::string installFolder = GetExeFolder();
+  std::string hostPath = installFolder + "\\" + std::string(HOST_IMAGE);
+  std::string updateFolder = UpdateFolder(IniFile::Configuration(installFolder));
+  // The running host is the program file itself, also when a user's instance tree links to it.
+  WaitForHostToEnd(GetProgramFolder() + "\\" + std::string(HOST_IMAGE));
+
+  bool installed = SignatureAllowsInstall(installFolder, updateFolder) && Install(installFolder, updateFolder);
   if (!StartProgram(hostPath, installFolder))
     std::fprintf(stderr, "update: cannot start %s\n", NativePath(hostPath).c_str());
-  return outcome.installed ? 0 : 1;
+  return installed ? 0 : 1;
 }

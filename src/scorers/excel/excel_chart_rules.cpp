@@ -42,7 +42,7 @@ void ScoreChart(ExcelRun& run) {
     run.AddItem(label, "type");
     return run.Explain(before, {"[chart] type", std::to_string(chart->Type()), std::to_string(type)}, false);
   }
-  int seriesNum = run.Int("chart", "series_num");
+  int seriesNum = CappedCount(run.Int("chart", "series_num"));
   if (seriesNum <= 0) return;
 
   SeriesResult series = CompareSeries(run, *chart, seriesNum);

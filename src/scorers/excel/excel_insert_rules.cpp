@@ -27,7 +27,7 @@ void ScoreInsertedRow(ExcelRun& run) {
   // A wrong text means the row is not there at all: nothing else of it is scored.
   if (!TextKeyCheck(run, "insert", "content", label, [&] { return CellText(*cell); })) return;
   if (run.Int("insert", "merge") == -1) {
-    int mergeNum = run.Int("insert", "merge_num");
+    int mergeNum = CappedCount(run.Int("insert", "merge_num"));
     int count = InsertMergeCount(run, *cell, row, column, mergeNum);
     allHeld &= run.Check(count == mergeNum, "insert_merge", label, "cell_merge", 0,
                          {"[insert] merge_num (merged cells)", std::to_string(count), std::to_string(mergeNum)});

@@ -26,7 +26,7 @@ void ScoreTitle(ExcelRun& run) {
   bool allHeld = true;
 
   if (run.Int("title", "merge") == -1) {
-    int mergeNum = run.Int("title", "merge_num");
+    int mergeNum = CappedCount(run.Int("title", "merge_num"));
     int count = TitleMergeCount(run, *title, row, column, mergeNum);
     allHeld &= run.Check(count == mergeNum, "title_merge", rowLabel, "cell_merge", 0,
                          {"[title] merge_num (merged cells)", std::to_string(count), std::to_string(mergeNum)});

@@ -24,8 +24,6 @@ constexpr size_t kListBuffer = 256;
 constexpr size_t kPathListBuffer = 1040;
 constexpr size_t kPathBuffer = 260;
 constexpr size_t kContentBuffer = 1024;
-// An item count above this is read as this many items, so a wrong count cannot keep the run busy.
-constexpr int kMaxItems = 1000;
 
 constexpr std::string_view kDesktopPrefix = "DESKTOP";
 
@@ -89,7 +87,7 @@ class WindowsScoring {
   // A bonus counts only when it is greater than 0.
   void AddBonus(const std::string& key) { total_ += std::max(Int("score", key), 0); }
   int Count(std::string_view section, const char* key) const {
-    return std::min(Int(section, key), kMaxItems);
+    return CappedCount(Int(section, key));
   }
   std::string Message(std::string_view key) const { return MessageText(messages_, key); }
 

@@ -1,5 +1,6 @@
 #include "scorers/word/word_content_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/mbcs.h"
@@ -42,8 +43,10 @@ void ApplyLengthRule(WordRuleRun& run, const std::string& section, const std::st
 
 void ApplyTokenRule(WordRuleRun& run, const std::string& section, const std::string& text) {
   int expected = run.ReadInt(section, "tokennumber");
-  // Counting one past the expected number tells an exact count from a larger one.
-  int count = expected >= 0 ? CountTokens(text, run.Read(section, "token"), int64_t{expected} + 1) : 0;
+  // Counting one past the expected number tells an exact count from a larger one; a text holds no more
+  // tokens than it has bytes (and one more, for an empty token), so the count ends there.
+  int64_t limit = std::min(int64_t{expected} + 1, static_cast<int64_t>(text.size()) + 2);
+  int count = expected >= 0 ? CountTokens(text, run.Read(section, "token"), limit) : 0;
   WordRuleRun::Mark before = run.Before();
   if (count == expected) run.AddScore(section, "score_tokennumber");
   if (expected != INT_ABSENT)

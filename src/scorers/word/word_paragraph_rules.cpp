@@ -36,7 +36,7 @@ void RunParagraphRules(WordRuleRun& run, std::string& callerFeedback, WordSelect
   std::unique_ptr<WordParagraphs> paragraphs = selection.Paragraphs();
   int count = paragraphs->Count();
   int title = run.ReadInt("paragraph", "title", 1);
-  int num = run.ReadInt("paragraph", "num", 20);
+  int num = CappedCount(run.ReadInt("paragraph", "num", 20));
   std::vector<std::string> openings(1);  // index 0 unused: criteria paragraphs count from 1
   for (int n = 1; n <= num; ++n) {
     openings.push_back(ReadIniString(run.criteriaPath, "paragraph", SectionName(n), "", OPENING_SIZE));
@@ -50,10 +50,10 @@ void RunParagraphRules(WordRuleRun& run, std::string& callerFeedback, WordSelect
     values.text = ParagraphText(*range);
     if (values.text.empty()) continue;
     ++examined;
-    ReadParagraphValues(*paragraph, *range, values);
     int n = MatchOpening(openings, values.text);
     if (n == 0) continue;
     openings[n].clear();  // each criteria paragraph matches one document paragraph at most
+    ReadParagraphValues(*paragraph, *range, values);
     ApplyParagraphRules(run, SectionName(n), ParagraphLabel(title, n), values, *range);
     if (hasTable) break;
   }

@@ -3,9 +3,11 @@
 #include <gdk/gdkx.h>
 #include <csignal>
 #include <glib-unix.h>
+#include <memory>
 
 #include "base/texts.h"
 #include "platform/codepage.h"
+#include "platform/office_process.h"
 #include "ui/gtk/drop_guard.h"
 #include "ui/gtk/exam_web_view.h"
 #include "ui/gtk/instance_watch.h"
@@ -49,7 +51,30 @@ gboolean FitOuterSize(GtkWidget* window, GdkEventConfigure*, gpointer) {
   return FALSE;
 }
 
+// The notice over the page during a hand-in: a framed line of text in the middle of a transparent cover.
+constexpr char kNoticeStyle[] =
+    "#scoring-cover { background-color: transparent; }"
+    "#scoring-notice { background-color: #ffffff; border: 1px solid #808080; padding: 16px 32px; }";
 
+void Style(GtkWidget* widget, GtkCssProvider* css, const char* name) {
+  gtk_widget_set_name(widget, name);
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(css),
+                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+}
+
+// Pointer events that reach the cover stop there.
+gboolean Swallow(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
+
+// A held navigation decision: the window's loop runs on during a hand-in, so WebKit must not finalise it.
+NavigationDecision Held(WebKitPolicyDecision* decision) {
+  std::shared_ptr<WebKitPolicyDecision> held(WEBKIT_POLICY_DECISION(g_object_ref(decision)), g_object_unref);
+  return [held](bool load) {
+    if (load)
+      webkit_policy_decision_use(held.get());
+    else
+      webkit_policy_decision_ignore(held.get());
+  };
+}
 
 }  // namespace
 
@@ -85,6 +110,9 @@ void GtkExamWindow::Run(SplashWindow& splash, int channel, UpdateReadyRelay& rel
   g_main_loop_run(loop_);
   running_ = false;
   relay.Close();
+  // Asked to end during a hand-in: the run ends with the question under way, its office ended at once.
+  dlg_.EndScoring(EndOfficeProcesses);
+  if (scoringTimer_) sources_.push_back(scoringTimer_);
   // Nothing of this window is called any more, should the loop run again.
   if (splashTimer_) sources_.push_back(splashTimer_);
   for (guint source : sources_)
@@ -119,7 +147,31 @@ void GtkExamWindow::CreateView() {
   g_signal_connect(webkit_web_view_get_user_content_manager(view_), signal.c_str(),
                    G_CALLBACK(OnScriptMessage), this);
   RefuseForeignDrops(widget);
-  gtk_container_add(GTK_CONTAINER(window_), widget);
+  GtkWidget* overlay = gtk_overlay_new();
+  gtk_container_add(GTK_CONTAINER(overlay), widget);
+  gtk_overlay_add_overlay(GTK_OVERLAY(overlay), CreateScoringNotice());
+  gtk_container_add(GTK_CONTAINER(window_), overlay);
+}
+
+GtkWidget* GtkExamWindow::CreateScoringNotice() {
+  GtkCssProvider* css = gtk_css_provider_new();
+  gtk_css_provider_load_from_data(css, kNoticeStyle, -1, nullptr);
+  GtkWidget* label = gtk_label_new(std::string(SCORING_NOTICE).c_str());
+  gtk_widget_set_halign(label, GTK_ALIGN_CENTER);
+  gtk_widget_set_valign(label, GTK_ALIGN_CENTER);
+  Style(label, css, "scoring-notice");
+  notice_ = gtk_event_box_new();
+  gtk_event_box_set_above_child(GTK_EVENT_BOX(notice_), TRUE);
+  gtk_container_add(GTK_CONTAINER(notice_), label);
+  Style(notice_, css, "scoring-cover");
+  g_object_unref(css);
+  gtk_widget_add_events(notice_, GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_POINTER_MOTION_MASK);
+  for (const char* signal : {"button-press-event", "button-release-event", "scroll-event", "motion-notify-event"})
+    g_signal_connect(notice_, signal, G_CALLBACK(Swallow), nullptr);
+  gtk_widget_show_all(notice_);
+  gtk_widget_hide(notice_);
+  gtk_widget_set_no_show_all(notice_, TRUE);
+  return notice_;
 }
 
 void GtkExamWindow::Navigate(const std::string& utf8Url) { webkit_web_view_load_uri(view_, utf8Url.c_str()); }
@@ -127,6 +179,8 @@ void GtkExamWindow::Navigate(const std::string& utf8Url) { webkit_web_view_load_
 bool GtkExamWindow::AskYesNo(const std::string& text, const std::string& caption) {
   return AskYesNoBox(GTK_WINDOW(window_), text, caption);
 }
+
+void GtkExamWindow::ShowMessage(const std::string& text) { ShowMessageBox(text, GTK_WINDOW(window_)); }
 
 void GtkExamWindow::Activate() {
   GtkWindow* window = GTK_WINDOW(window_);
@@ -140,14 +194,35 @@ void GtkExamWindow::Quit() {
   if (loop_) g_main_loop_quit(loop_);
 }
 
+void GtkExamWindow::ShowScoringNotice(bool shown) {
+  if (!shown) {
+    gtk_widget_hide(notice_);
+    return;
+  }
+  gtk_widget_show(notice_);
+  GdkCursor* busy = gdk_cursor_new_from_name(gtk_widget_get_display(notice_), "wait");
+  gdk_window_set_cursor(gtk_widget_get_window(notice_), busy);
+  if (busy) g_object_unref(busy);
+  if (!scoringTimer_) scoringTimer_ = g_timeout_add(SCORING_PERIOD_MS, OnScoringTick, this);
+}
+
+gboolean GtkExamWindow::OnScoringTick(gpointer self) {
+  auto* window = static_cast<GtkExamWindow*>(self);
+  window->dlg_.OnTimer(SCORING_TIMER);
+  if (window->dlg_.Scoring()) return G_SOURCE_CONTINUE;
+  window->scoringTimer_ = 0;
+  return G_SOURCE_REMOVE;
+}
+
 // Key events come to the window first (and a second time when the page does not handle them), so the
 // handler holds no state.
-gboolean GtkExamWindow::OnKey(GtkWidget*, GdkEventKey* event, gpointer) {
-  return !ExamWindowController::KeyPasses(VirtualKey(event->keyval));
+gboolean GtkExamWindow::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
+  return !static_cast<GtkExamWindow*>(self)->dlg_.KeyPasses(VirtualKey(event->keyval));
 }
 
 gboolean GtkExamWindow::OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
-  return event->button == GDK_BUTTON_SECONDARY && !static_cast<GtkExamWindow*>(self)->dlg_.RightButtonPressPasses();
+  const ExamWindowController& dlg = static_cast<GtkExamWindow*>(self)->dlg_;
+  return !dlg.InputPasses() || (event->button == GDK_BUTTON_SECONDARY && !dlg.RightButtonPressPasses());
 }
 
 gboolean GtkExamWindow::OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
@@ -155,8 +230,9 @@ gboolean GtkExamWindow::OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEve
   return !static_cast<GtkExamWindow*>(self)->dlg_.RightButtonPressPasses();
 }
 
-// Every navigation of the page and its frames passes the navigation commands before it loads, then loads
-// unchanged. file: URLs are refused: the exam site never links them, a file dropped on the view would.
+// Every navigation of the page and its frames passes the navigation commands before it loads; the
+// controller decides when it loads (after a hand-in) and whether (not during one). file: URLs are
+// refused: the exam site never links them, a file dropped on the view would.
 gboolean GtkExamWindow::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                        WebKitPolicyDecisionType type, gpointer self) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
@@ -167,8 +243,7 @@ gboolean GtkExamWindow::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* dec
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  static_cast<GtkExamWindow*>(self)->dlg_.OnBeforeNavigate(Utf8ToAnsi(uri));
-  webkit_policy_decision_use(decision);
+  static_cast<GtkExamWindow*>(self)->dlg_.OnBeforeNavigate(Utf8ToAnsi(uri), Held(decision));
   return TRUE;
 }
 
@@ -177,7 +252,7 @@ void GtkExamWindow::OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptR
   JSCValue* value = webkit_javascript_result_get_js_value(message);
   if (!jsc_value_is_string(value)) return;
   char* url = jsc_value_to_string(value);
-  static_cast<GtkExamWindow*>(self)->dlg_.OnBeforeNavigate(Utf8ToAnsi(url));
+  static_cast<GtkExamWindow*>(self)->dlg_.OnBeforeNavigate(Utf8ToAnsi(url), [](bool) {});
   g_free(url);
 }
 

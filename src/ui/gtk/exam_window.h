@@ -27,10 +27,13 @@ class GtkExamWindow : public ExamView {
 
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   void Activate() override;
+  void ShowMessage(const std::string& text) override;
   void Quit() override;
+  void ShowScoringNotice(bool shown) override;
 
  private:
   static gboolean OnKey(GtkWidget*, GdkEventKey* event, gpointer self);
+  static gboolean OnScoringTick(gpointer self);
   static gboolean OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
   static gboolean OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
                                 gpointer self);
@@ -44,14 +47,17 @@ class GtkExamWindow : public ExamView {
 
   void CreateWindow();
   void CreateView();
+  GtkWidget* CreateScoringNotice();
   void Navigate(const std::string& utf8Url);
 
   ExamWindowController dlg_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
+  GtkWidget* notice_ = nullptr;  // covers the page during a hand-in, taking every pointer event
   GMainLoop* loop_ = nullptr;
   SplashWindow* splash_ = nullptr;
   bool running_ = false;
   std::vector<guint> sources_;  // the window's timers and watches, removed when its loop ends
   guint splashTimer_ = 0;       // until the splash is gone
+  guint scoringTimer_ = 0;      // while a hand-in runs
 };

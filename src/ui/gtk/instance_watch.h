@@ -2,7 +2,7 @@
 // Answers a second start's activation requests from the window's event loop.
 #include <functional>
 
-// Starts listening on the claimed instance channel and calls `activate` for every activation request
-// of the same user. Returns the watch's GLib source id; 0 (nothing watched) for a channel of -1 (none
-// could be claimed) or one that cannot listen.
+// Calls `activate` for every activation request of the same user on the claimed instance channel, those
+// left while the window did not exist yet included. Returns the watch's GLib source id; 0 (nothing
+// watched) for a channel of -1 (none could be claimed).
 unsigned WatchInstanceChannel(int channel, std::function<void()> activate);

@@ -28,8 +28,8 @@ int RunMessageBox(GtkWindow* owner, GtkMessageType type, const std::string& text
 
 }  // namespace
 
-void ShowMessageBox(const std::string& text) {
-  RunMessageBox(nullptr, GTK_MESSAGE_WARNING, text, AnsiText(APP_TITLE), false);
+void ShowMessageBox(const std::string& text, GtkWindow* owner) {
+  RunMessageBox(owner, GTK_MESSAGE_WARNING, text, AnsiText(APP_TITLE), false);
 }
 
 bool AskYesNoBox(GtkWindow* owner, const std::string& text, const std::string& caption) {

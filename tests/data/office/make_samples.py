@@ -404,6 +404,99 @@ def excel_properties():
             f'</office:spreadsheet></office:body></office:document>\n')
 
 
+# ----------------------------------------------------------------------------------------------- fidelity
+
+def word_fidelity():
+    """What Word reports differently from a plain reading: a paragraph holding only a picture, one starting
+    with a picture, a multiple line spacing Word stores as 259/240 lines, a drop cap, a table with a
+    vertical merge."""
+    picture = base64.b64encode(tiny_png(8, 4)).decode()
+    frame = ('<draw:frame draw:name="{name}" text:anchor-type="as-char" svg:width="1cm" svg:height="0.5cm">'
+             f'<draw:image><office:binary-data>{picture}</office:binary-data></draw:image></draw:frame>')
+    styles = (f'<style:style style:name="PB" style:family="paragraph">{text_props()}</style:style>'
+              f'<style:style style:name="PL" style:family="paragraph"><style:paragraph-properties '
+              f'fo:line-height="108%"/>{text_props()}</style:style>'
+              f'<style:style style:name="PD" style:family="paragraph"><style:paragraph-properties>'
+              f'<style:drop-cap style:lines="2" style:length="1" style:distance="0cm"/></style:paragraph-properties>'
+              f'{text_props()}</style:style>'
+              '<style:style style:name="Cell" style:family="table-cell"><style:table-cell-properties '
+              'fo:border="0.5pt solid #000000"/></style:style>')
+    cell = ('<table:table-cell table:style-name="Cell"{span}><text:p text:style-name="PB">{text}</text:p>'
+            '</table:table-cell>')
+    table = ('<table:table table:name="T1"><table:table-column table:number-columns-repeated="2"/>'
+             '<table:table-row>' + cell.format(span=' table:number-rows-spanned="2"', text="合并") +
+             cell.format(span="", text="甲") + '</table:table-row><table:table-row><table:covered-table-cell/>' +
+             cell.format(span="", text="乙") + '</table:table-row></table:table>')
+    body = (f'<text:p text:style-name="PB">图片段落</text:p>'
+            f'<text:p text:style-name="PB">{frame.format(name="Picture1")}</text:p>'
+            f'<text:p text:style-name="PB">{frame.format(name="Picture2")}图后文字</text:p>'
+            f'<text:p text:style-name="PL">行距1.08倍</text:p><text:p text:style-name="PD">首字下沉</text:p>'
+            f'{table}<text:p text:style-name="PB"/>')
+    return word_document(styles, body)
+
+
+# A page saved as HTML and named .doc, as Word users do.
+WORD_HTML = ('<html><head><meta http-equiv="Content-Type" content="text/html; charset=utf-8"><title>网页</title>'
+             '</head><body><p>网页保存的文档</p><p>第二段</p></body></html>\n')
+
+
+def excel_fidelity():
+    """Values Excel displays in its own way: General numbers of a formula and of a large number, the
+    built-in short date and a 年月日 date, a chart whose series names come from number cells or nowhere."""
+    styles = ('<number:date-style style:name="N1" number:automatic-order="true" number:format-source="language">'
+              '<number:year number:style="long"/><number:text>/</number:text><number:month/>'
+              '<number:text>/</number:text><number:day/></number:date-style>'
+              '<number:date-style style:name="N2"><number:year number:style="long"/><number:text>年</number:text>'
+              '<number:month/><number:text>月</number:text><number:day/><number:text>日</number:text>'
+              '</number:date-style>'
+              f'<style:style style:name="Body" style:family="table-cell">{text_props("宋体", 11)}</style:style>'
+              '<style:style style:name="D1" style:family="table-cell" style:data-style-name="N1"/>'
+              '<style:style style:name="D2" style:family="table-cell" style:data-style-name="N2"/>')
+
+    def date(style, value):
+        return (f'<table:table-cell table:style-name="{style}" office:value-type="date" office:date-value="{value}">'
+                f'<text:p>{value}</text:p></table:table-cell>')
+    rows = [
+        cell("项目", "Body") + cell(2023, "Body") + cell(2024, "Body"),
+        cell("收入", "Body") + cell(100, "Body") + cell(300, "Body"),
+        cell("成本", "Body") + cell(100 / 3, "Body", "of:=[.B2]/3") + cell(123456789012, "Body") +
+        '<table:table-cell table:formula="of:=1/0" office:value-type="float" office:value="0"><text:p>#DIV/0!</text:p>'
+        '</table:table-cell>',
+        date("D1", "2023-05-01") + date("D2", "2023-05-01") + cell(1 / 3, "Body", "of:=1/3"),
+    ]
+    plot = ('<chart:plot-area table:cell-range-address="数据.A2:数据.C3"><chart:axis chart:dimension="x" '
+            'chart:name="primary-x"><chart:categories table:cell-range-address="数据.A2:数据.A3"/></chart:axis>'
+            '<chart:axis chart:dimension="y" chart:name="primary-y"/>'
+            '<chart:series chart:values-cell-range-address="数据.B2:数据.B3" chart:label-cell-address="数据.B1" '
+            'chart:class="chart:bar"/><chart:series chart:values-cell-range-address="数据.C2:数据.C3" '
+            'chart:class="chart:bar"/></chart:plot-area>')
+    chart = ('<draw:frame draw:z-index="0" draw:name="Chart1" svg:width="10cm" svg:height="6cm" svg:x="0.5cm" '
+             'svg:y="3cm"><draw:object draw:notify-on-update-of-ranges="数据.A1:数据.C3"><office:document '
+             'office:version="1.3" office:mimetype="application/vnd.oasis.opendocument.chart"><office:body>'
+             f'<office:chart><chart:chart chart:class="chart:bar" svg:width="10cm" svg:height="6cm">{plot}'
+             '</chart:chart></office:chart></office:body></office:document></draw:object></draw:frame>')
+    return (f'<?xml version="1.0" encoding="UTF-8"?>\n<office:document {NS} office:version="1.3" '
+            f'office:mimetype="application/vnd.oasis.opendocument.spreadsheet">{font_decls()}'
+            f'<office:automatic-styles>{styles}</office:automatic-styles><office:body><office:spreadsheet>'
+            f'<table:table table:name="数据"><table:shapes>{chart}</table:shapes>'
+            '<table:table-column table:number-columns-repeated="3"/>'
+            + "".join(f"<table:table-row>{r}</table:table-row>" for r in rows) +
+            '</table:table></office:spreadsheet></office:body></office:document>\n')
+
+
+def use_builtin_short_date(path, custom):
+    """Points the cell formats (XF records) that use the custom format `custom` to Excel's built-in short
+    date (index 14), as a workbook saved by Excel stores a typed date: Excel shows index 14 in the short
+    date form of its language, and the office does not write it."""
+    data = bytearray(path.read_bytes())
+    at = data.find(b"\xe0\x00\x14\x00")
+    while at >= 0:
+        if struct.unpack_from("<H", data, at + 6)[0] == custom:
+            struct.pack_into("<H", data, at + 6, 14)
+        at = data.find(b"\xe0\x00\x14\x00", at + 4)
+    path.write_bytes(bytes(data))
+
+
 # ----------------------------------------------------------------------------------------------- build
 
 def convert(sources, work, target):
@@ -424,6 +517,7 @@ def main():
         "word-partly": word_answer("宋体", "#000000", "150%", True, False),
         "word-wrong": word_answer("楷体", "#0000ff", "100%", False, False),
         "word-properties": word_properties(),
+        "word-fidelity": word_fidelity(),
     }
     excel = {
         "excel-question": workbook(False, False, False, None),
@@ -431,6 +525,7 @@ def main():
         "excel-partly": workbook(True, False, True, "without legend"),
         "excel-wrong": workbook(False, True, False, None),
         "excel-properties": excel_properties(),
+        "excel-fidelity": excel_fidelity(),
     }
     with tempfile.TemporaryDirectory() as folder:
         work = pathlib.Path(folder)
@@ -440,9 +535,11 @@ def main():
             (work / f"{name}.fods").write_text(xml, encoding="utf-8")
         convert(sorted(work.glob("*.fodt")), work, "doc")
         convert(sorted(work.glob("*.fods")), work, "xls:MS Excel 97")
+        use_builtin_short_date(work / "excel-fidelity.xls", 165)
         for name in list(word) + list(excel):
             suffix = ".doc" if name.startswith("word") else ".xls"
             shutil.copy(work / (name + suffix), HERE / (name + suffix))
+    (HERE / "word-html.doc").write_text(WORD_HTML, encoding="utf-8")
     shutil.copy(HERE / "word-question.doc", WEB_ROOT / "operation/101/word/1001.doc")
     shutil.copy(HERE / "excel-question.xls", WEB_ROOT / "operation/102/excel/2001.xls")
     write_gbk(WEB_ROOT / "score/word/1001.ini", WORD_CRITERIA)

@@ -48,6 +48,9 @@ TEST(ExamHostApp, StopsWithTheMessageOfTheFirstFailingStep) {
 }
 
 TEST(ExamHostApp, ServersThatEndAtOnceAreRelaunchedUntilTheWaitEnds) {
+#ifdef _WIN32
+  GTEST_SKIP() << "uses shell-script servers; Windows launches are tested with a real program in platform/win32/";
+#endif
   TempFolder install;
   install.Write("conf/global.ini", std::string(kWebserver) + "[server]\nport=26000\nphp_port=46000\n");
   install.Write("server/nginx/conf/nginx.conf", "");

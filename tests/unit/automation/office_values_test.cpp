@@ -57,6 +57,9 @@ TEST(OfficeValues, WordLineSpacingAndBorderWidth) {
   EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 100)), "12.000000");
   EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 150)), "18.000000");
   EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 200)), "24.000000");
+  EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 107)), "12.950000");  // 259/240 lines cut to percent
+  EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 108)), "12.950000");  // and rounded
+  EXPECT_EQ(Printf("%06f", WordLineSpacing(0, 115)), "13.800000");
   EXPECT_EQ(Printf("%06f", WordLineSpacing(3, 635)), "18.000000");  // exactly 18 pt
   EXPECT_EQ(Printf("%06f", WordLineSpacing(1, 706)), "20.000000");  // at least 20 pt
   EXPECT_EQ(WordLineWidth(0), 0);
@@ -80,6 +83,28 @@ TEST(OfficeValues, ExcelAlignmentsAndUnderline) {
   EXPECT_EQ(ExcelUnderline(0), -4142);
   EXPECT_EQ(ExcelUnderline(1), 2);
   EXPECT_EQ(ExcelUnderline(2), -4119);
+}
+
+TEST(OfficeValues, ExcelGeneralFormatShowsElevenCharacters) {
+  struct Case {
+    double number;
+    const char* text;
+  } cases[] = {
+      {0, "0"},           {163, "163"},           {-12.5, "-12.5"},          {1.0 / 3, "0.333333333"},
+      {2.0 / 3, "0.666666667"}, {-100000.0 / 3, "-33333.33333"}, {1234567890.5, "1234567891"},
+      {12345678901, "12345678901"}, {123456789012, "1.23457E+11"}, {99999999999.6, "1E+11"},
+      {0.1 + 0.2, "0.3"},  {0.000123456789, "0.000123457"}, {0.00001, "0.00001"},
+      {0.0000123456789, "1.23457E-05"}, {1.5e-10, "1.5E-10"}, {2e100, "2E+100"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExcelGeneralText(c.number), c.text) << c.number;
+}
+
+TEST(OfficeValues, ExcelBuiltinShortDateAsChineseExcelShowsIt) {
+  EXPECT_EQ(ExcelBuiltinDateText("YYYY-M-D", 45047), "2023/5/1");
+  EXPECT_EQ(ExcelBuiltinDateText("yyyy-m-d", 36585.75), "2000/2/29");
+  EXPECT_EQ(ExcelBuiltinDateText("YYYY-M-D H:MM", 45047.99999), "2023/5/2 0:00");
+  EXPECT_EQ(ExcelBuiltinDateText("YYYY-M-D H:MM", 45047.5), "2023/5/1 12:00");
+  EXPECT_EQ(ExcelBuiltinDateText("YYYY/MM/DD", 45047), std::nullopt);
 }
 
 TEST(OfficeValues, ExcelPaletteFillsAndBorders) {

@@ -108,4 +108,41 @@ TEST(IniFile, WriteStringEditsOnlyThatValue) {
   EXPECT_EQ(file.ReadString("download", "path", path, 260), 6u);
 }
 
+TEST(IniFile, ReadCacheParsesOnceUntilItEndsOrTheFileIsWritten) {
+  TempFolder folder;
+  folder.Write("c.ini", "[p1]\nsize=12\n[P1]\nsize=14\n");
+  std::string path = folder.Inside() + "\\c.ini";
+  {
+    IniReadCache outer;
+    EXPECT_EQ(ReadIniInt(path, "p1", "SIZE", 0), 12);
+    IniReadCache inner;  // served by the outer one
+    folder.Write("c.ini", "[p1]\nsize=16\n");
+    EXPECT_EQ(ReadIniInt(path, "p1", "size", 0), 12);
+    EXPECT_EQ(ReadIniString(folder.Inside() + "\\none.ini", "p1", "size", "absent", 260), "absent");
+    IniFile(path).WriteString("p1", "color", "ff");
+    EXPECT_EQ(ReadIniInt(path, "p1", "size", 0), 16);
+    EXPECT_EQ(ReadIniString(path, "p1", "color", "", 260), "ff");
+  }
+  folder.Write("c.ini", "[p1]\nsize=18\n");
+  EXPECT_EQ(ReadIniInt(path, "p1", "size", 0), 18);
+}
+
+// A UTF-8 file is edited in UTF-8: names given in GBK find their UTF-8 spelling, and a GBK value is
+// written as UTF-8, instead of GBK bytes being appended to the file.
+TEST(IniFile, WritesIntoAUtf8FileInUtf8) {
+  TempFolder folder;
+  const std::string bom = "\xEF\xBB\xBF", section = "\xE8\x8A\x82", key = "\xE9\x94\xAE";  // 节, 键
+  folder.Write("u.ini", bom + "[" + section + "]\r\n" + key + "=1\r\n");
+  IniFile file(folder.Inside() + "\\u.ini");
+  EXPECT_TRUE(file.WriteInt("\xBD\xDA", "\xBC\xFC", 42));
+  int value = 0;
+  ASSERT_TRUE(file.ReadInt("\xBD\xDA", "\xBC\xFC", value));
+  EXPECT_EQ(value, 42);
+  EXPECT_TRUE(file.WriteString("\xBD\xDA", "text", "\xD6\xD0"));  // 中
+  EXPECT_EQ(folder.Read("u.ini"), bom + "[" + section + "]\r\n" + key + "=42\r\ntext=\xE4\xB8\xAD\r\n");
+  std::string text;
+  EXPECT_EQ(file.ReadString("\xBD\xDA", "text", text, 260), 2u);
+  EXPECT_EQ(text, "\xD6\xD0");
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // Every kind of line the conventions talk about; CR LF line ends, no line end after the last line.
 const std::string kTricky =
     "; comment line at top\r\n"
@@ -25,12 +27,20 @@ const std::string kTricky =
     "DupKey=first\r\n"
     "DupKey=second\r\n"
     "NoEqualsLine\r\n"
+    "NoEqualsLine=second\r\n"
     "EmptyVal=\r\n"
     "Eq=a=b\r\n"
     "Key With Space = spaced key\r\n"
     "=emptyname\r\n"
     "Tab\t=\ttabbed\t\r\n"
     "Latin1=caf\xE9\r\n"
+    "CtrlZ=\x1A ctrl z\x1A\r\n"
+    "Lead\x81=lone lead byte\r\n"
+    "Nul=ab\0cd\r\n"
+    "NulName\0junk=after zero\r\n"
+    "NulQuoted=\"ab\0cd\"\r\n"
+    "[S]x]\r\n"
+    "InBracket=yes\r\n"
     "[ Spaced Section ]\r\n"
     "InSpaced=yes\r\n"
     "  [Indented]  \r\n"
@@ -50,10 +60,12 @@ const std::string kTricky =
     "i_quoted=\"42\"\r\n"
     "i_neg_pad= -3x\r\n"
     "i_octal=010\r\n"
+    "i_plus5=+5\r\n"
+    "i_quoted_blanks=\"   \"\r\n"
     "[Unclosed\r\n"
     "InUnclosed=1\r\n"
     "[Last]\r\n"
-    "LastKey=lastvalue";
+    "LastKey=lastvalue"s;
 
 struct StringCase {
   const char* section;
@@ -83,18 +95,27 @@ INSTANTIATE_TEST_SUITE_P(
                     StringCase{"Section1", "KeySemi", "abc ; not a comment?"},
                     StringCase{"Section1", "KeyCommented", std::nullopt},
                     StringCase{"Section1", "#HashKey", "hash"}, StringCase{"Section1", "DupKey", "first"},
-                    StringCase{"Section1", "NoEqualsLine", std::nullopt},
+                    // A line without '=' is a key with an empty value; the first of two such keys wins.
+                    StringCase{"Section1", "NoEqualsLine", ""},
                     StringCase{"Section1", "EmptyVal", ""}, StringCase{"Section1", "Eq", "a=b"},
                     StringCase{"Section1", "Key With Space", "spaced key"},
                     StringCase{"Section1", "", "emptyname"}, StringCase{"Section1", "Tab", "tabbed"},
                     StringCase{"Section1", "Latin1", "caf\xE9"},
+                    StringCase{"Section1", "CtrlZ", "ctrl z"},
+                    // 0x81 cannot pair with '=' into one character, so it ends the name.
+                    StringCase{"Section1", "Lead\x81", "lone lead byte"},
+                    // A zero byte ends a value or a name as in a C string, before quotes are looked at.
+                    StringCase{"Section1", "Nul", "ab"}, StringCase{"Section1", "NulName", "after zero"},
+                    StringCase{"Section1", "NulQuoted", "\"ab"},
+                    // A header runs to its last ']'.
+                    StringCase{"S]x", "InBracket", "yes"}, StringCase{"S", "InBracket", std::nullopt},
                     StringCase{"Spaced Section", "InSpaced", "yes"},
                     StringCase{"Indented", "InIndented", "yes"},
                     // A second section of the same name is never searched.
                     StringCase{"section1", "FromDupSection", std::nullopt},
                     // "[Unclosed" is no header: its key belongs to the section before it.
                     StringCase{"Unclosed", "InUnclosed", std::nullopt},
-                    StringCase{"Ints", "InUnclosed", "1"}, StringCase{"Last", "LastKey", "lastvalue"},
+                    StringCase{"Ints", "InUnclosed", "1"}, StringCase{"Ints", "[Unclosed", ""}, StringCase{"Last", "LastKey", "lastvalue"},
                     StringCase{"Missing", "Key1", std::nullopt}));
 
 struct IntCase {
@@ -116,13 +137,15 @@ INSTANTIATE_TEST_SUITE_P(TrickyFile, IniIntReads,
                          testing::Values(IntCase{"i_12abc", 12}, IntCase{"i_abc", 0}, IntCase{"i_neg7", -7},
                                          IntCase{"i_pad42", 42}, IntCase{"i_hex", 0}, IntCase{"i_max", -1},
                                          IntCase{"i_big", 1215752191}, IntCase{"i_quoted", 42},
-                                         IntCase{"i_neg_pad", -3}, IntCase{"i_octal", 10}));
+                                         IntCase{"i_neg_pad", -3}, IntCase{"i_octal", 10},
+                                         IntCase{"i_plus5", 0}, IntCase{"i_quoted_blanks", 0}));
 
-TEST(IniParseInt, EmptyValueCountsAsAbsent) {
+TEST(IniParseInt, OnlyAnEmptyValueCountsAsAbsent) {
   int number = 7;
   EXPECT_FALSE(IniParseInt("", number));
-  EXPECT_FALSE(IniParseInt("   ", number));
   EXPECT_EQ(number, 7);
+  EXPECT_TRUE(IniParseInt("   ", number));  // blanks kept by quotes are a value without digits
+  EXPECT_EQ(number, 0);
 }
 
 TEST(IniFindValue, EncodingsAndLineEnds) {
@@ -183,6 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "[server]\nx=1\nport=10001\n[server]\nport=5\n"},
         WriteCase{"byte-order mark kept", "\xEF\xBB\xBF[server]\nport=1\n", "server", "port",
                   "\xEF\xBB\xBF[server]\nport=10001\n"},
-        WriteCase{"empty file", "", "server", "port", "[server]\r\nport=10001\r\n"}));
+        WriteCase{"empty file", "", "server", "port", "[server]\r\nport=10001\r\n"},
+        WriteCase{"key line without '=' gets one", "[server]\nport\nx=1\n", "server", "port",
+                  "[server]\nport=10001\nx=1\n"},
+        WriteCase{"header up to its last ']'", "[a]b]\nport=1\n", "a]b", "port", "[a]b]\nport=10001\n"},
+        // Names given in GBK (节, 键) are matched and written in UTF-8 in a UTF-8 file.
+        WriteCase{"UTF-8 names matched", "\xEF\xBB\xBF[\xE8\x8A\x82]\r\n\xE9\x94\xAE=1\r\n", "\xBD\xDA",
+                  "\xBC\xFC", "\xEF\xBB\xBF[\xE8\x8A\x82]\r\n\xE9\x94\xAE=10001\r\n"},
+        WriteCase{"UTF-8 names added", "\xEF\xBB\xBF[a]\r\n", "\xBD\xDA", "\xBC\xFC",
+                  "\xEF\xBB\xBF[a]\r\n[\xE8\x8A\x82]\r\n\xE9\x94\xAE=10001\r\n"}));
 
 }  // namespace

@@ -30,6 +30,7 @@ TEST(Texts, MessagesAreAnsiBytes) {
   EXPECT_EQ(MessageString(999), "");
 }
 
+#ifndef _WIN32  // Windows paths are the OS paths there
 TEST(Paths, InsidePathsMapToTheHomeFolder) {
   std::string home = std::getenv("HOME");
   EXPECT_EQ(NativePath("C:\\" + kCandidateFolderGbk), home + "/考生文件夹");
@@ -40,6 +41,7 @@ TEST(Paths, InsidePathsMapToTheHomeFolder) {
   EXPECT_EQ(InsidePath(home + "/考生文件夹"), "C:\\" + kCandidateFolderGbk);
   EXPECT_EQ(InsidePath("/tmp/x"), "\\tmp\\x");
 }
+#endif
 
 TEST(Paths, ExistenceIgnoresTrailingSeparatorsAndOverlongPaths) {
   TempFolder folder;
@@ -58,7 +60,11 @@ TEST(Paths, ExeFolderIsTheTestBinarysFolder) {
   std::string folder = GetExeFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '\\');
+#ifdef _WIN32
+  EXPECT_TRUE(std::filesystem::exists(folder + "\\unit_tests.exe"));
+#else
   EXPECT_TRUE(std::filesystem::exists(NativePath(folder) + "/unit_tests"));
+#endif
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(ShellOpen, HandsThePathToXdgOpenWithoutWaiting) {
   int inherited = fcntl(opened, F_DUPFD, 40);
   close(opened);
   auto start = std::chrono::steady_clock::now();
-  ShellOpen(folder.Inside() + "\\word\\1001.doc");
+  EXPECT_TRUE(ShellOpen(folder.Inside() + "\\word\\1001.doc"));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   setenv("PATH", savedPath.c_str(), 1);
 
@@ -44,6 +44,27 @@ TEST(ShellOpen, HandsThePathToXdgOpenWithoutWaiting) {
   std::string descriptors = folder.Read("bin/xdg-open.fds");
   EXPECT_NE(descriptors.find("0\n"), std::string::npos);
   EXPECT_EQ(descriptors.find(std::to_string(inherited) + "\n"), std::string::npos) << descriptors;
+}
+
+// xdg-open's exit status decides; an opener that is missing altogether counts as failure.
+TEST(ShellOpen, ReportsWhetherTheOpenerSucceeded) {
+  const struct {
+    const char* script;  // nullptr: no xdg-open at all
+    bool opened;
+  } cases[] = {{"exit 0", true}, {"exit 3", false}, {"exit 4", false}, {"kill -9 $$", false}, {nullptr, false}};
+  for (const auto& c : cases) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Native() + "/bin");
+    if (c.script) {
+      std::string script = folder.Write("bin/xdg-open", std::string("#!/bin/sh\n") + c.script + "\n");
+      std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    }
+    std::string savedPath = std::getenv("PATH");
+    setenv("PATH", (folder.Native() + "/bin").c_str(), 1);
+    bool opened = ShellOpen(folder.Inside() + "\\a.doc");
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_EQ(opened, c.opened) << (c.script ? c.script : "no xdg-open");
+  }
 }
 
 }  // namespace

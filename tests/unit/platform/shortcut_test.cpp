@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/posix/shell_link_parser.h"
 #include "support/temp_home.h"
+#include "unit/platform/shortcut_fixtures.h"
 
 namespace fs = std::filesystem;
 
@@ -19,11 +20,6 @@ std::string Fixture(const std::string& name) {
       << name;
   return bytes;
 }
-
-struct LinkCase {
-  const char* file;
-  std::string target;  // GBK bytes, as the shell link object reports them
-};
 
 class ShellLinkFixtures : public testing::TestWithParam<LinkCase> {};
 
@@ -39,15 +35,7 @@ TEST_P(ShellLinkFixtures, GiveTheTargetByteForByte) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MadeByAShellLinkImplementation, ShellLinkFixtures,
-    testing::Values(LinkCase{"notepad.lnk", "C:\\windows\\system32\\notepad.exe"},
-                    LinkCase{"work-folder.lnk", "C:\\WORK"}, LinkCase{"args.lnk", "C:\\WORK\\a.txt"},
-                    LinkCase{"missing.lnk", "C:\\nowhere\\ghost.txt"},
-                    LinkCase{"gbk-report.lnk", "C:\\\xBF\xBC\xC9\xFA\xCE\xC4\xBC\xFE\xBC\xD0\\\xB1\xA8\xB8\xE6.txt"},
-                    LinkCase{"gbk-missing.lnk",
-                             "C:\\\xBF\xBC\xC9\xFA\xCE\xC4\xBC\xFE\xBC\xD0\\\xB2\xBB\xB4\xE6\xD4\xDA\\\xCB\xB5"
-                             "\xC3\xF7.doc"}));
+INSTANTIATE_TEST_SUITE_P(MadeByAShellLinkImplementation, ShellLinkFixtures, testing::ValuesIn(kLinkFixtures));
 
 // A minimal shell link: the header with `flags`, then `body`.
 std::string Link(uint32_t flags, const std::string& body) {

@@ -75,6 +75,9 @@ bool AppearsWithin(const std::string& path, std::chrono::seconds limit) {
 }
 
 TEST(OnUpdateReady, YesStartsTheUpdaterInTheExecutableFolderAndEndsTheWindow) {
+#ifdef _WIN32
+  GTEST_SKIP() << "uses a shell-script updater";
+#endif
   TempFolder exe;
   std::string updater = exe.Write(kUpdater, "#!/bin/sh\npwd > started\n");
   fs::permissions(updater, fs::perms::owner_exec, fs::perm_options::add);

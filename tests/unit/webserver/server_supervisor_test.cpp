@@ -28,6 +28,9 @@ std::string Call(const TempFolder& install, const std::string& folder, const std
 }
 
 TEST(ServerSupervisor, LaunchesBothServersInTheirFoldersWithTheirArguments) {
+#ifdef _WIN32
+  GTEST_SKIP() << "uses shell-script servers; Windows launches are tested with a real program in platform/win32/";
+#endif
   TempFolder install;
   install.Write("conf/global.ini", "[webserver]\npath=server\n");
   Recorder(install, "nginx", "nginx");

@@ -1,6 +1,8 @@
 #include "window/exam_window_controller.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include "base/texts.h"
@@ -13,11 +15,15 @@ struct FakeView : ExamView {
   bool answer = false;
   std::string asked;
   int activated = 0, quit = 0;
+  std::vector<bool> notices;
+  void ShowScoringNotice(bool shown) override { notices.push_back(shown); }
   bool AskYesNo(const std::string& text, const std::string&) override {
     asked = text;
     return answer;
   }
   void Activate() override { ++activated; }
+  void ShowMessage(const std::string& text) override { shown = text; }
+  std::string shown;
   void Quit() override { ++quit; }
 };
 
@@ -69,8 +75,61 @@ TEST(ExamWindowController, RightButtonPassesOnlyWhileUnlockedReadOnEveryPress) {
 }
 
 TEST(ExamWindowController, OnlyF5IsKeptFromThePage) {
-  EXPECT_FALSE(ExamWindowController::KeyPasses(KEY_F5));
-  for (int key : {KEY_BACKSPACE, KEY_ENTER, int('A'), 0, 117}) EXPECT_TRUE(ExamWindowController::KeyPasses(key)) << key;
+  TempFolder install;
+  FakeView view;
+  ServerSupervisor supervisor(install.Inside());
+  ScorerContext scorers;
+  ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
+  EXPECT_FALSE(dlg.KeyPasses(KEY_F5));
+  for (int key : {KEY_BACKSPACE, KEY_ENTER, int('A'), 0, 117}) EXPECT_TRUE(dlg.KeyPasses(key)) << key;
+}
+
+// The hand-in runs beside the window's loop: the page gets no input, the window does not close, the update
+// prompt waits, other navigations are dropped, and the hand-in page loads once all six requests were made.
+TEST(ExamWindowController, HandInRunsBesideTheWindowAndLoadsItsPageAfterTheReports) {
+  LoopbackServer site([](const std::string& request) {
+    if (request.rfind("GET ", 0) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    return LoopbackServer::Response("404 Not Found", "");
+  });
+  TempFolder install;
+  install.Write("conf/global.ini", "[server]\nport=" + std::to_string(site.Port()) +
+                                       "\nindex=exam\ncheck_url=handin\ninterface_url=127.0.0.1\n"
+                                       "interface_type=question/\ninterface_score=/report.php\n[hook]\nrbt=608274513\n");
+  FakeView view;
+  ServerSupervisor supervisor(install.Inside());
+  ScorerContext scorers;
+  ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
+  std::string base = dlg.OnInitDialog().substr(0, dlg.BaseUrl().size());
+  std::vector<bool> decisions;
+  auto decide = [&](bool load) { decisions.push_back(load); };
+
+  dlg.OnBeforeNavigate(base + "exam/height/700", decide);
+  EXPECT_EQ(decisions, std::vector<bool>{true}) << "an ordinary page loads at once";
+  decisions.clear();
+  dlg.OnBeforeNavigate(base + "handin/exam/", decide);
+  EXPECT_TRUE(decisions.empty());
+  EXPECT_TRUE(dlg.Scoring());
+  EXPECT_EQ(view.notices, std::vector<bool>{true});
+  EXPECT_FALSE(dlg.InputPasses());
+  EXPECT_FALSE(dlg.KeyPasses(KEY_ENTER));
+  EXPECT_FALSE(dlg.RightButtonPressPasses());
+  dlg.OnClose();
+  EXPECT_TRUE(view.asked.empty()) << "no close during a hand-in";
+  dlg.OnUpdateReady();
+  EXPECT_TRUE(view.asked.empty()) << "no update prompt during a hand-in";
+  dlg.OnBeforeNavigate(base + "exam/height/700", decide);
+  EXPECT_EQ(decisions, std::vector<bool>{false});
+
+  for (int tick = 0; tick < 100 && dlg.Scoring(); ++tick) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(SCORING_PERIOD_MS));
+    dlg.OnTimer(SCORING_TIMER);
+  }
+  EXPECT_EQ(decisions, (std::vector<bool>{false, true}));
+  EXPECT_EQ(site.Requests().size(), 6u);
+  EXPECT_EQ(view.notices, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(dlg.InputPasses());
+  EXPECT_TRUE(dlg.RightButtonPressPasses());
+  EXPECT_EQ(view.asked, MessageString(MSG_UPDATE_PROMPT)) << "the held update prompt comes after the hand-in";
 }
 
 TEST(ExamWindowController, CloseAsksAndOnYesLogsOutAndQuits) {

@@ -41,9 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"a||b", "operation\\a\\|b"}));
 
 TEST(FolderName, RefusesNamesThatLeaveTheFolder) {
-  for (const char* good : {"a", "1001.doc", ".hidden", "a..", "\xB1\xA8\xB8\xE6.txt", "|7"})
+  for (const char* good : {"a", "1001.doc", ".hidden", "a..", "\xB1\xA8\xB8\xE6.txt", "|7", "\xD7\x5C"})
     EXPECT_TRUE(IsFolderName(good)) << good;
-  for (const char* bad : {"", ".", "..", " ", "...", "a\\b", "a/b", "C:", "a\tb"})
+  // A lead byte cannot pair with '/' or ':' into one character, so they stay separators after it.
+  for (const char* bad : {"", ".", "..", " ", "...", "a\\b", "a/b", "C:", "a\tb", "\x81/..", "\xB1:x"})
     EXPECT_FALSE(IsFolderName(bad)) << bad;
 }
 

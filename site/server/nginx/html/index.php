@@ -4,6 +4,7 @@
 //   /handin/<exam>/                  hand-in page ([server] check_url); the host has scored and
 //                                    reported before the browser loads it
 //   /question/<exam>/type/<type>     question record "rid|file name|bid" ([server] interface_type)
+//   /slow/<s>/question/...           the same after <s> seconds (at most 30), for tests of long hand-ins
 declare(strict_types=1);
 require __DIR__ . '/../../lib/site.php';
 
@@ -20,6 +21,10 @@ switch ($parts[0] ?? '') {
         break;
     case 'question':
         question_record($parts);
+        break;
+    case 'slow':
+        sleep(min(30, (int)($parts[1] ?? 0)));
+        question_record(array_slice($parts, 2));
         break;
     default:
         plain(404, "not found\n");

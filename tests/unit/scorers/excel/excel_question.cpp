@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/texts.h"
+#include "unit/scorers/office_under_test.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ ExcelQuestion::ExcelQuestion()
   root_.Write("score/info/m.ini", messages);
   Book();
 }
+
+ScorerContext ExcelQuestion::Context() const { return {webRoot_, nullptr, ExcelUnderTest(office_)}; }
 
 void ExcelQuestion::Criteria(const std::string& ini) {
   root_.Write("score/excel/1001.ini", "[msg]\npath=m.ini\n" + ini);

@@ -33,7 +33,7 @@ class ExcelQuestion {
   // Writes the criteria file: `ini` plus the [msg] path of the message-text file.
   void Criteria(const std::string& ini);
   // The context ScoreExcel gets: this web root and the in-memory Excel.
-  ScorerContext Context() const { return {webRoot_, nullptr, ModelExcelStarter(office_)}; }
+  ScorerContext Context() const;
   ExcelOutcome Score(const std::string& feedbackBefore = "");
 
   std::string WorkbookPath() const { return workbookPath_; }

@@ -50,6 +50,7 @@ TEST(ScoreWord, MaximumAndAchievedFromTheRunningScore) {
       {"[score]\nall_score=8\n[paragraph]\nnum=0\nscore_num= 2.5e1xyz\n", 8, 25},
       {"[paragraph]\nnum=0\nscore_num=abc\n", 10, 0},
       {"[paragraph]\nnum=0\nscore_num=1e300\n", 10, 2147483647},
+      {"[paragraph]\nnum=2147483647\nscore_num=3\n", 10, 0},  // read as 1000 criteria paragraphs
   };
   for (const Case& c : cases) {
     WordQuestion question;

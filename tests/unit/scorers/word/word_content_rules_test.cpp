@@ -45,6 +45,8 @@ TEST(ContentRules, LengthAndTokenRules) {
       {"ABABAB", "token=\ntokennumber=0", 0},
       {"ABABAB", "token=AB", 0},
       {"ABABAB", "token=X\ntokennumber=0", 1},
+      {"ABABAB", "token=\ntokennumber=2147483647", 0},  // ends at the text's length, not after 2^31 steps
+      {"ABABAB", "token=AB\ntokennumber=2147483647", 0},
   };
   for (const Case& c : cases) {
     WordQuestion question;

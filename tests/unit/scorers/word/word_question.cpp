@@ -2,6 +2,7 @@
 
 #include "platform/codepage.h"
 #include "scorers/scorer_entry.h"
+#include "unit/scorers/office_under_test.h"
 
 std::string G(const std::string& utf8) { return Utf8ToAnsi(utf8); }
 
@@ -23,7 +24,7 @@ void WordQuestion::Criteria(const std::string& ini) {
 }
 
 WordScore WordQuestion::Score(const std::string& feedback) {
-  ScorerContext context{WebRoot(), word.Starter(), nullptr};
+  ScorerContext context{WebRoot(), WordUnderTest(word), nullptr};
   WordScore score;
   std::string text = G(feedback);
   score.result = ScoreWord(context, DocumentPath(), CriteriaPath(), score.maximum, score.achieved, text);

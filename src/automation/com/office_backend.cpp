@@ -1,0 +1,13 @@
+#include "automation/office_backend.h"
+
+#include "automation/com/com_office.h"
+#include "automation/excel_session.h"
+#include "automation/word_session.h"
+
+WordStarter OfficeWordStarter() {
+  return [] { return StartComWord({"Word.Application"}); };
+}
+
+ExcelStarter OfficeExcelStarter() {
+  return [] { return StartComExcel({"Excel.Application"}); };
+}

@@ -1,0 +1,12 @@
+#include "automation/office_backend.h"
+#include "automation/office_module.h"
+
+#include <type_traits>
+
+// The one symbol the module exports (its version script hides everything else).
+extern "C" void examhost_office_starters(WordStarter* word, ExcelStarter* excel) {
+  *word = OfficeWordStarter();
+  *excel = OfficeExcelStarter();
+}
+
+static_assert(std::is_same_v<decltype(&examhost_office_starters), OfficeModuleEntry>);

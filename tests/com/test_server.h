@@ -1,0 +1,19 @@
+#pragma once
+// The test automation server of the COM tests: registered behind the Word and Excel ProgIDs of the test's
+// Wine prefix for the whole run, reading its model and its misbehaviour from a control folder.
+#include <string>
+
+// How long one Office call may take in these tests before the session ends the server.
+inline constexpr int kTestCallTimeoutMs = 3000;
+
+// Registers the server (beside this program) behind the ProgIDs, reading a new control folder; false when
+// that fails. UnregisterTestServer removes both.
+bool RegisterTestServer();
+void UnregisterTestServer();
+
+// Writes `name` into the control folder; the next server started reads it.
+void WriteControlFile(const std::string& name, const std::string& text);
+// "crash N" or "stall N" for the next servers, empty for none.
+void Misbehave(const std::string& what);
+// Test automation server processes now running.
+int ServerProcesses();
