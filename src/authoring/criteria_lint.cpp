@@ -9,6 +9,7 @@
 #include <set>
 
 #include "base/ini_parser.h"
+#include "base/texts.h"
 #include "authoring/criteria_keys.h"
 #include "platform/files.h"
 #include "scorers/word/word_criteria.h"
@@ -189,7 +190,7 @@ class Lint {
   void CheckKey(const Section& section, const Value& value) {
     const CriteriaKey* known = FindCriteriaKey(type_, section.name, value.name);
     if (!known) {
-      std::string nearest = NearestKey(type_, section.name, value.name);
+      std::string nearest = NearestKeyOnce(section.name, value.name);
       Add(value.line, section.name, value.name,
           "unknown key" + (nearest.empty() ? std::string() : " (did you mean " + nearest + "?)") + "; it is never read");
       return;
@@ -210,6 +211,21 @@ class Lint {
     if (std::string problem = FormProblem(form, value.text); !problem.empty()) {
       Add(value.line, section.name, value.name, problem);
     }
+  }
+
+  // The nearest known key, computed once per shape of name (digits aside), and for the first 100 shapes
+  // only: a file of thousands of unknown names is not a criteria file of this type, and each search costs.
+  std::string NearestKeyOnce(const std::string& section, const std::string& key) {
+    constexpr size_t kMostSuggestions = 100;
+    auto shape = [](std::string name) {
+      for (char& c : name) c = IsDigit(c) ? '0' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      return name;
+    };
+    std::string shaped = shape(section) + "]" + shape(key);
+    auto known = nearestKeys_.find(shaped);
+    if (known != nearestKeys_.end()) return known->second;
+    if (nearestKeys_.size() >= kMostSuggestions) return std::string();
+    return nearestKeys_[shaped] = NearestKey(type_, section, key);
   }
 
   static std::string FormProblem(KeyForm form, const std::string& text) {
@@ -272,13 +288,14 @@ class Lint {
     }
     bool tableExpected = criteria_.Has("table", "row") || criteria_.Has("table", "column");
     if (criteria_.Find("table") && !tableExpected) {
-      AddAt("table", "", "no row and column keys: the items 表格行数错误 and 表格列数错误 are given for any table");
+      AddAt("table", "", "no row and column keys: the items " + AnsiText(WORD_ROW_COUNT_WRONG) + " and " +
+                             AnsiText(WORD_COLUMN_COUNT_WRONG) + " are given for any table");
     }
     std::set<std::string> rows = SplitSet(criteria_.Text("row", "check"), ',');
     std::set<std::string> columns = SplitSet(criteria_.Text("column", "check"), ',');
     WordLines("row", rows, reach);
     WordLines("column", columns, reach);
-    WordCells(rows, columns, reach);
+    WordCells(rows, reach);
     WordParagraphs(tableExpected, reach);
     if (criteria_.Has("paragraph", "score_num")) reach.Add(WordPoints("paragraph", "score_num"));
     CheckTotal(reach, criteria_.Int("score", "all_score"), 10);
@@ -307,7 +324,7 @@ class Lint {
     }
   }
 
-  void WordCells(const std::set<std::string>& rows, const std::set<std::string>& columns, Reach& reach) {
+  void WordCells(const std::set<std::string>& rows, Reach& reach) {
     std::set<std::string> listed;
     for (const std::string& cell : SplitSet(criteria_.Text("cell", "check"), ',')) {
       size_t dash = cell.find('-');
@@ -332,7 +349,6 @@ class Lint {
           reach.Add(WordPoints(section, "score_" + std::string(attribute.name)));
       }
     }
-    (void)columns;
     for (const std::string& name : criteria_.Sections()) {
       if (name.starts_with("rc") && IsKnownSection(type_, name) && !listed.contains(name))
         AddAt(name, "", "section is never checked: the cell is not listed in [cell] check");
@@ -578,6 +594,7 @@ class Lint {
   const Criteria& criteria_;
   std::string webRoot_;
   std::map<std::string, std::string> neededMessages_;  // message key -> the first key that needs it
+  std::map<std::string, std::string> nearestKeys_;
   std::vector<LintFinding> findings_;
 };
 

@@ -227,7 +227,7 @@ std::vector<IniEntry> IniEntries(std::string_view content) {
       entries.push_back({section, "", "", number});
     } else if (parsed.kind == LineKind::Key) {
       std::string_view value(text.data() + parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
-      entries.push_back({section, std::string(parsed.name), std::string(Unquote(value)), number});
+      entries.push_back({section, std::string(parsed.name), std::string(Unquote(UpToZero(value))), number});
     }
   }
   return entries;

@@ -18,14 +18,21 @@
 namespace {
 
 using KeyNames = std::set<std::pair<std::string, std::string>>;
+// A key row as "[section] key | form | when absent | feedback", backticks removed.
+using KeyRows = std::set<std::string>;
 
-// The `[section] key` names of the reference's table rows, by the type of the chapter they stand in.
-std::map<std::string, KeyNames> DocumentedKeys() {
+std::string WithoutBackticks(std::string text) {
+  std::erase(text, '`');
+  return text;
+}
+
+// The key rows of the reference's tables, by the type of the chapter they stand in.
+std::map<std::string, KeyRows> DocumentedKeys() {
   std::ifstream in(std::string(EXAMHOST_SOURCE_DIR) + "/docs/criteria.md");
-  std::map<std::string, KeyNames> keys;
+  std::map<std::string, KeyRows> keys;
   std::string type, line;
   const std::regex chapter("^## (Word|Excel|Windows) questions");
-  const std::regex row(R"(^\| `\[([^\]]+)\] ([^`]+)` \|)");
+  const std::regex row(R"(^\| (`\[[^\]]+\] [^`]+`) \| ([^|]+) \| ([^|]+) \| ([^|]+) \|)");
   std::smatch match;
   while (std::getline(in, line)) {
     if (std::regex_search(line, match, chapter)) {
@@ -34,17 +41,21 @@ std::map<std::string, KeyNames> DocumentedKeys() {
     } else if (line.starts_with("## ")) {
       type.clear();
     } else if (!type.empty() && std::regex_search(line, match, row)) {
-      keys[type].insert({match[1], match[2]});
+      keys[type].insert(WithoutBackticks(match[1].str() + " | " + match[2].str() + " | " + match[3].str() + " | " +
+                                         match[4].str()));
     }
   }
   return keys;
 }
 
 TEST(CriteriaReference, DocumentsExactlyTheKeysOfTheTable) {
-  std::map<std::string, KeyNames> documented = DocumentedKeys();
+  std::map<std::string, KeyRows> documented = DocumentedKeys();
   for (const char* type : {"word", "excel", "windows"}) {
-    KeyNames table;
-    for (const CriteriaKey& key : CriteriaKeys(type)) table.insert({std::string(key.section), std::string(key.key)});
+    KeyRows table;
+    for (const CriteriaKey& key : CriteriaKeys(type)) {
+      table.insert("[" + std::string(key.section) + "] " + std::string(key.key) + " | " + std::string(FormName(key.form)) +
+                   " | " + std::string(key.absent) + " | " + (key.message.empty() ? "—" : std::string(key.message)));
+    }
     EXPECT_EQ(documented[type], table) << type;
   }
 }
