@@ -221,7 +221,7 @@ std::vector<IniEntry> IniEntries(std::string_view content) {
   int number = 0;
   for (const Line& line : SplitLines(text, 0)) {
     ++number;
-    ParsedLine parsed = ParseLine(text, line);
+    ParsedLine parsed = ParseLine(text, line, Encoding::Ansi);
     if (parsed.kind == LineKind::Section) {
       section = parsed.name;
       entries.push_back({section, "", "", number});
