@@ -15,12 +15,16 @@ struct CheckRecord {
 
 using CheckObserver = std::function<void(const CheckRecord&)>;
 
-// The observer of the calling thread; empty when none is set.
-inline thread_local CheckObserver currentCheckObserver;
+// The observer of the calling thread; empty when none is set. A function's thread_local rather than an
+// inline one: MinGW's GCC 12 defines an inline thread_local's initialiser in every object file.
+inline CheckObserver& CurrentCheckObserver() {
+  thread_local CheckObserver observer;
+  return observer;
+}
 
 // Sets (or with an empty function, clears) the observer of the calling thread.
-inline void SetCheckObserver(CheckObserver observer) { currentCheckObserver = std::move(observer); }
-inline bool CheckObserverSet() { return static_cast<bool>(currentCheckObserver); }
+inline void SetCheckObserver(CheckObserver observer) { CurrentCheckObserver() = std::move(observer); }
+inline bool CheckObserverSet() { return static_cast<bool>(CurrentCheckObserver()); }
 inline void ReportCheck(const CheckRecord& record) {
-  if (currentCheckObserver) currentCheckObserver(record);
+  if (CurrentCheckObserver()) CurrentCheckObserver()(record);
 }
