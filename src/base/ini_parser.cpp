@@ -221,13 +221,13 @@ std::vector<IniEntry> IniEntries(std::string_view content) {
   int number = 0;
   for (const Line& line : SplitLines(text, 0)) {
     ++number;
-    ParsedLine parsed = ParseLine(text, line);
+    ParsedLine parsed = ParseLine(text, line, Encoding::Ansi);
     if (parsed.kind == LineKind::Section) {
       section = parsed.name;
       entries.push_back({section, "", "", number});
     } else if (parsed.kind == LineKind::Key) {
       std::string_view value(text.data() + parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
-      entries.push_back({section, std::string(parsed.name), std::string(Unquote(value)), number});
+      entries.push_back({section, std::string(parsed.name), std::string(Unquote(UpToZero(value))), number});
     }
   }
   return entries;
