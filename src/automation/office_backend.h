@@ -5,3 +5,7 @@
 
 WordStarter OfficeWordStarter();
 ExcelStarter OfficeExcelStarter();
+
+// Ends at once every Office instance this backend started that is still running, for a program that must
+// end now (asked to by the system during a hand-in); a scorer waiting on one sees it ended.
+void EndOfficeInstances();

@@ -11,3 +11,7 @@ WordStarter OfficeWordStarter() {
 ExcelStarter OfficeExcelStarter() {
   return [] { return StartComExcel({"Excel.Application"}); };
 }
+
+// Each COM session ends the Office it started through its own watchdog; no Windows shell asks for an
+// immediate end yet.
+void EndOfficeInstances() {}

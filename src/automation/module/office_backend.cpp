@@ -1,5 +1,6 @@
 #include "automation/office_backend.h"
 
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -11,40 +12,44 @@
 
 namespace {
 
-struct ModuleStarters {
-  WordStarter word;
-  ExcelStarter excel;
-};
+std::atomic<bool> moduleLoaded{false};
 
 // Opens the module once, at the first start of Word or Excel. When it cannot be opened, one line on
 // standard error says what is missing and every start fails, as when Office itself does not start.
-const ModuleStarters& LoadedStarters() {
-  static const ModuleStarters starters = [] {
-    ModuleStarters loaded;
+const OfficeModuleFunctions& LoadedModule() {
+  static const OfficeModuleFunctions functions = [] {
+    OfficeModuleFunctions loaded;
     std::string path = NativePath(GetProgramFolder()) + "/" + kOfficeModuleFile;
     std::string error;
     auto entry = reinterpret_cast<OfficeModuleEntry>(LoadModuleSymbol(path, kOfficeModuleEntry, error));
     if (entry)
-      entry(&loaded.word, &loaded.excel);
+      entry(&loaded);
     else
       std::fprintf(stderr, "examhost: Word and Excel questions cannot be scored: %s\n", error.c_str());
+    moduleLoaded = true;
     return loaded;
   }();
-  return starters;
+  return functions;
 }
 
 }  // namespace
 
 WordStarter OfficeWordStarter() {
   return []() -> std::unique_ptr<WordSession> {
-    const ModuleStarters& module = LoadedStarters();
+    const OfficeModuleFunctions& module = LoadedModule();
     return module.word ? module.word() : nullptr;
   };
 }
 
 ExcelStarter OfficeExcelStarter() {
   return []() -> std::unique_ptr<ExcelSession> {
-    const ModuleStarters& module = LoadedStarters();
+    const OfficeModuleFunctions& module = LoadedModule();
     return module.excel ? module.excel() : nullptr;
   };
+}
+
+// A module never opened has started nothing, and is not opened for this.
+void EndOfficeInstances() {
+  if (!moduleLoaded) return;
+  if (auto end = LoadedModule().endInstances) end();
 }

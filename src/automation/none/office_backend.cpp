@@ -11,3 +11,5 @@ WordStarter OfficeWordStarter() {
 ExcelStarter OfficeExcelStarter() {
   return [] { return std::unique_ptr<ExcelSession>(); };
 }
+
+void EndOfficeInstances() {}

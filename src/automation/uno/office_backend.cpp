@@ -2,6 +2,7 @@
 
 #include "automation/uno/uno_excel_session.h"
 #include "automation/uno/uno_word_session.h"
+#include "platform/office_process.h"
 
 WordStarter OfficeWordStarter() {
   return [] { return StartUnoWord(); };
@@ -10,3 +11,5 @@ WordStarter OfficeWordStarter() {
 ExcelStarter OfficeExcelStarter() {
   return [] { return StartUnoExcel(); };
 }
+
+void EndOfficeInstances() { EndOfficeProcesses(); }

@@ -4,9 +4,10 @@
 #include <type_traits>
 
 // The one symbol the module exports (its version script hides everything else).
-extern "C" void examhost_office_starters(WordStarter* word, ExcelStarter* excel) {
-  *word = OfficeWordStarter();
-  *excel = OfficeExcelStarter();
+extern "C" void examhost_office_functions(OfficeModuleFunctions* functions) {
+  functions->word = OfficeWordStarter();
+  functions->excel = OfficeExcelStarter();
+  functions->endInstances = EndOfficeInstances;
 }
 
-static_assert(std::is_same_v<decltype(&examhost_office_starters), OfficeModuleEntry>);
+static_assert(std::is_same_v<decltype(&examhost_office_functions), OfficeModuleEntry>);

@@ -5,9 +5,9 @@
 #include <glib-unix.h>
 #include <memory>
 
+#include "automation/office_backend.h"
 #include "base/texts.h"
 #include "platform/codepage.h"
-#include "platform/office_process.h"
 #include "ui/gtk/drop_guard.h"
 #include "ui/gtk/exam_web_view.h"
 #include "ui/gtk/instance_watch.h"
@@ -111,7 +111,7 @@ void GtkExamWindow::Run(SplashWindow& splash, int channel, UpdateReadyRelay& rel
   running_ = false;
   relay.Close();
   // Asked to end during a hand-in: the run ends with the question under way, its office ended at once.
-  dlg_.EndScoring(EndOfficeProcesses);
+  dlg_.EndScoring(EndOfficeInstances);
   if (scoringTimer_) sources_.push_back(scoringTimer_);
   // Nothing of this window is called any more, should the loop run again.
   if (splashTimer_) sources_.push_back(splashTimer_);
