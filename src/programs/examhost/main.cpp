@@ -17,7 +17,8 @@ int main() {
     std::fprintf(stderr, "examhost: cannot open the display; set DISPLAY to a running X server.\n");
     return -1;
   }
-  GtkAppShell shell(ScorerContext{WebRoot(), OfficeWordStarter(), OfficeExcelStarter()});
+  GtkAppShell shell(
+      ScorerContext{WebRoot(), OfficeWordStarter(), OfficeExcelStarter(), OfficeSessionsMoveBetweenThreads()});
   ExamHostApp app;
   app.InitInstance(shell);
   return 0;
