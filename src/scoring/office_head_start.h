@@ -21,14 +21,8 @@ class OfficeHeadStart {
  public:
   using Starter = std::function<std::unique_ptr<Session>()>;
 
-  // Starts the office with `start` at once, or, with `after`, once that head start's office is up (two
-  // offices starting together would only compete for the processor).
-  template <typename Previous = Session>
-  explicit OfficeHeadStart(Starter start, OfficeHeadStart<Previous>* after = nullptr)
-      : start_(std::move(start)), keeper_([this, after] {
-          if (after) after->WaitUntilStarted();
-          Keep();
-        }) {}
+  // Starts the office with `start` at once, on the head start's own thread.
+  explicit OfficeHeadStart(Starter start) : start_(std::move(start)), keeper_([this] { Keep(); }) {}
 
   // Ends the office (once its start has finished, when it is still starting) and waits until it has.
   ~OfficeHeadStart() {
@@ -48,11 +42,6 @@ class OfficeHeadStart {
     std::lock_guard<std::mutex> lock(mutex_);
     released_ = true;
     changed_.notify_all();
-  }
-
-  void WaitUntilStarted() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    changed_.wait(lock, [this] { return started_; });
   }
 
  private:

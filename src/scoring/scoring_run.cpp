@@ -51,8 +51,10 @@ void RunScoring(const IniFile& config, int port, const ScorerContext& context, c
     RunScoring(config, port, context.webRoot, ScorerEntry(context), segment, control);
     return;
   }
+  // Both offices start together: the Excel one is up by the time its question comes, and on two or more
+  // processors two starts side by side take little longer than one.
   OfficeHeadStart<WordSession> word(context.startWord);
-  OfficeHeadStart<ExcelSession> excel(context.startExcel, &word);
+  OfficeHeadStart<ExcelSession> excel(context.startExcel);
   ScorerContext ahead = context;
   ahead.startWord = [&word] { return word.Take(); };
   ahead.startExcel = [&excel] { return excel.Take(); };

@@ -182,45 +182,39 @@ struct ScriptedSite {
   LoopbackServer server;
 };
 
-bool EndsWithin(int pid, std::chrono::milliseconds limit) {
-  for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
-    if (kill(pid, 0) != 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// Offices alive among `offices` once `done` holds for them, or after `limit`.
+std::vector<int> AliveWhen(const std::vector<int>& offices, const std::function<bool(size_t alive)>& done,
+                           std::chrono::milliseconds limit) {
+  std::vector<int> alive;
+  for (auto end = std::chrono::steady_clock::now() + limit;; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+    alive.clear();
+    for (int pid : offices)
+      if (kill(pid, 0) == 0) alive.push_back(pid);
+    if (done(alive.size()) || std::chrono::steady_clock::now() >= end) return alive;
   }
-  return false;
 }
 
-// The Word question has no file name, or its file is missing: the office started ahead for it is ended at
-// once, and the Excel question's office, started ahead once the Word one was up, scores its question.
+// The Word question has no file name, or its file is missing: of the two offices started ahead as the
+// run begins, the Word question's is ended at once, and the Excel question's scores its question.
 TEST_F(OfficeLifecycle, AnOfficeStartedAheadForAQuestionWithoutAFileEndsAtOnce) {
   for (const std::string record : {"101", "101|absent.doc|1"}) {
-    bool excelOfficeAhead = false;
-    bool wordOfficeEnded = false;
-    int wordOffice = -1;
+    std::vector<int> startedAhead, aliveAtExcelList;
     ScriptedSite site({{"word", record}, {"excel", "102|2001.xls|2"}, {"windows", "103"}},
                       [&](const std::string& request) {
+                        // The run waits for these answers: offices that come up meanwhile were started ahead.
                         if (request.rfind("GET /question/exam/type/word", 0) == 0) {
-                          for (int tries = 0; tries < 10000 && wordOffice < 0; ++tries) {
-                            wordOffice = OfficePid();
-                            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                          }
-                        }
-                        if (request.rfind("GET /question/exam/type/excel", 0) == 0) {
-                          wordOfficeEnded = wordOffice > 0 && EndsWithin(wordOffice, std::chrono::seconds(3));
-                          // The run waits for this answer: an office that comes up now was started ahead.
-                          for (int tries = 0; tries < 500 && !excelOfficeAhead; ++tries) {
-                            std::vector<int> offices = ProcessesMentioning(temp_.Native());
-                            excelOfficeAhead = std::find_if(offices.begin(), offices.end(), [&](int pid) {
-                                                 return pid != wordOffice;
-                                               }) != offices.end();
+                          for (int tries = 0; tries < 1000 && startedAhead.size() < 2; ++tries) {
+                            startedAhead = ProcessesMentioning(temp_.Native());
                             std::this_thread::sleep_for(std::chrono::milliseconds(10));
                           }
                         }
+                        if (request.rfind("GET /question/exam/type/excel", 0) == 0)
+                          aliveAtExcelList = AliveWhen(startedAhead, [](size_t alive) { return alive < 2; },
+                                                       std::chrono::seconds(3));
                       });
     site.RunScoring();
-    ASSERT_GT(wordOffice, 0) << record << ": no office was started ahead for the Word question";
-    EXPECT_TRUE(wordOfficeEnded) << record;
-    EXPECT_TRUE(excelOfficeAhead) << record << ": the Excel question's office was not started ahead";
+    EXPECT_EQ(startedAhead.size(), 2u) << record << ": both offices are started as the run begins";
+    EXPECT_EQ(aliveAtExcelList.size(), 1u) << record << ": the Word question's office was not ended at once";
     ASSERT_EQ(site.Reports(), 3u) << record;
     EXPECT_NE(site.server.Requests()[3].find("score=6"), std::string::npos) << site.server.Requests()[3];
   }

@@ -199,12 +199,19 @@ bool OfficeInstance::Connect() {
 
 void OfficeInstance::Shutdown() {
   if (pid_ < 0) return;
+  try {
+    CloseDocuments();
+    Guarded([&] {
+      if (desktop_.is()) desktop_->terminate();
+    });
+  } catch (const AutomationError&) {
+    // the office is gone or broken, or it dropped the connection while ending: it is killed below
+  }
   documents_.clear();
   desktop_.clear();
-  // Nothing of the office is needed any more: its documents are private copies and its profile is thrown
-  // away. Killed at once, it ends in a fraction of the time it takes to close its documents and tear
-  // itself down, and an office that would not end cannot hold up the hand-in.
-  KillOfficeProcess(pid_);
+  // An office ends some 50 ms after terminate, but one that dropped the connection while answering it
+  // may never end: nothing of it is needed any more, so it is killed after a short wait.
+  if (!WaitForOfficeProcess(pid_, kEndMilliseconds)) KillOfficeProcess(pid_);
   RemoveOfficePipe(pipe_);
   std::lock_guard<std::mutex> lock(mutex_);
   pid_ = -1;

@@ -59,14 +59,25 @@ TEST(OfficeHeadStart, LendsTheOfficeAndEndsItOnItsOwnThreadOnceTheScorerIsDone) 
   EXPECT_NE(life.started, std::this_thread::get_id());
 }
 
-// An office nobody takes ends when released, without waiting for the end of the run; a failed start
-// reaches the scorer as the starter's own result would; a second take starts a new office.
+// An office nobody takes ends when released, without waiting for the end of the run, also one released
+// while it is still starting; a failed start reaches the scorer as the starter's own result would; a
+// second take starts a new office.
 TEST(OfficeHeadStart, EndsAnUntakenOfficeAtOnceAndPassesOnAFailedStart) {
-  OfficeLife untaken;
-  OfficeHeadStart<ExcelSession> ahead([&] { return std::make_unique<StandInExcel>(untaken); });
-  ahead.WaitUntilStarted();
-  ahead.Release();
-  EXPECT_TRUE(untaken.EndsWithin(5s));
+  for (bool releasedWhileStarting : {false, true}) {
+    OfficeLife untaken;
+    std::promise<void> starting, mayFinish;
+    std::shared_future<void> finish = mayFinish.get_future().share();
+    OfficeHeadStart<ExcelSession> ahead([&] {
+      starting.set_value();
+      finish.wait();
+      return std::make_unique<StandInExcel>(untaken);
+    });
+    starting.get_future().wait();
+    if (!releasedWhileStarting) mayFinish.set_value();
+    ahead.Release();
+    if (releasedWhileStarting) mayFinish.set_value();
+    EXPECT_TRUE(untaken.EndsWithin(5s)) << releasedWhileStarting;
+  }
 
   OfficeHeadStart<ExcelSession> failing([]() -> std::unique_ptr<ExcelSession> {
     throw AutomationError("the office did not start in time and was ended");
@@ -77,54 +88,6 @@ TEST(OfficeHeadStart, EndsAnUntakenOfficeAtOnceAndPassesOnAFailedStart) {
   EXPECT_EQ(missing.Take(), nullptr);
   OfficeHeadStart<WordSession> none(nullptr);
   EXPECT_EQ(none.Take(), nullptr);
-}
-
-TEST(OfficeHeadStart, StartsAfterThePreviousOfficeIsUpAndEndsEvenWhileThatOneStarts) {
-  std::promise<void> firstMayStart;
-  std::shared_future<void> firstGo = firstMayStart.get_future().share();
-  OfficeLife first, second;
-  std::atomic<bool> secondStarting{false};
-  {
-    OfficeHeadStart<ExcelSession> one([&] {
-      firstGo.wait();
-      return std::make_unique<StandInExcel>(first);
-    });
-    OfficeHeadStart<ExcelSession> two(
-        [&] {
-          secondStarting = true;
-          return std::make_unique<StandInExcel>(second);
-        },
-        &one);
-    std::this_thread::sleep_for(50ms);
-    EXPECT_FALSE(secondStarting);
-    firstMayStart.set_value();
-    two.WaitUntilStarted();
-    EXPECT_TRUE(secondStarting);
-  }
-  EXPECT_TRUE(first.over);
-  EXPECT_TRUE(second.over);
-
-  // Ended while the office before it is still starting: it starts nothing.
-  std::promise<void> laterGo;
-  std::shared_future<void> later = laterGo.get_future().share();
-  secondStarting = false;
-  auto ender = std::async(std::launch::async, [&] {
-    std::this_thread::sleep_for(50ms);
-    laterGo.set_value();
-  });
-  {
-    OfficeHeadStart<ExcelSession> one([&] {
-      later.wait();
-      return std::unique_ptr<ExcelSession>();
-    });
-    OfficeHeadStart<ExcelSession> two(
-        [&] {
-          secondStarting = true;
-          return std::unique_ptr<ExcelSession>();
-        },
-        &one);
-  }
-  EXPECT_FALSE(secondStarting);
 }
 
 }  // namespace
