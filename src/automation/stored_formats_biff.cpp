@@ -63,7 +63,7 @@ void ReadCellRecord(uint16_t type, std::string_view data, StoredSheet& sheet) {
 std::optional<StoredWorkbook> ReadBiffFormats(std::string_view stream) {
   StoredWorkbook book;
   book.defaultFormat = kDefaultCellFormat;
-  std::vector<uint32_t> sheetStarts;  // BOUNDSHEET: where each sheet's substream begins
+  std::map<uint32_t, int> sheetStarts;  // BOUNDSHEET: where each sheet's substream begins -> the sheet
   Position position;
   bool first = true;
   for (size_t at = 0; at + 4 <= stream.size();) {
@@ -74,17 +74,15 @@ std::optional<StoredWorkbook> ReadBiffFormats(std::string_view stream) {
     first = false;
     if (type == kFilePass) return std::nullopt;
     if (type == kBof) {
-      int sheet = -1;
-      for (size_t i = 0; i < sheetStarts.size(); ++i)
-        if (sheetStarts[i] == at) sheet = static_cast<int>(i);
-      if (sheet >= 0) position = {sheet, 1};
+      auto sheet = sheetStarts.find(static_cast<uint32_t>(at));
+      if (sheet != sheetStarts.end()) position = {sheet->second, 1};
       else ++position.depth;
     } else if (type == kEof) {
       if (--position.depth <= 0) position = {};
     } else if (position.sheet < 0 && position.depth == 1) {
       if (type == kXf && length >= 8) book.formats.push_back(static_cast<StoredAlignment>(data[6] & 0x07));
       if (type == kBoundSheet && length >= 4) {
-        sheetStarts.push_back(U32(data, 0));
+        sheetStarts.emplace(U32(data, 0), static_cast<int>(book.sheets.size()));
         book.sheets.emplace_back();
       }
     } else if (position.sheet >= 0 && position.depth == 1) {

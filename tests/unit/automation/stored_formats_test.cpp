@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -48,6 +49,23 @@ class Biff {
 
 constexpr uint16_t kXfCentreAcross = 16, kXfCentre = 17;
 
+struct CellCase {
+  int row, column;
+  A alignment;
+};
+
+// Both sample workbooks have two sheets; the first holds the cases, a merged A2:C2 and no merge at B1.
+void ExpectFirstSheet(const std::optional<StoredWorkbook>& book, std::initializer_list<CellCase> cases) {
+  ASSERT_TRUE(book);
+  ASSERT_EQ(book->sheets.size(), 2u);
+  const StoredSheet& first = book->sheets[0];
+  for (const CellCase& c : cases)
+    EXPECT_EQ(book->Horizontal(first, c.row, c.column), c.alignment) << c.row << "," << c.column;
+  EXPECT_TRUE(book->InMergedArea(first, 1, 2));
+  EXPECT_FALSE(book->InMergedArea(first, 0, 1));
+  EXPECT_EQ(book->Horizontal(book->sheets[1], 0, 0), A::kCentre);
+}
+
 std::string TwoSheetWorkbook() {
   Biff b;
   b.Bof();
@@ -71,25 +89,13 @@ std::string TwoSheetWorkbook() {
 }  // namespace
 
 TEST(StoredFormats, BiffCellsTakeTheirOwnThenTheirRowsThenTheirColumnsFormat) {
-  auto book = ReadBiffFormats(TwoSheetWorkbook());
-  ASSERT_TRUE(book);
-  ASSERT_EQ(book->sheets.size(), 2u);
-  const StoredSheet& first = book->sheets[0];
-  struct Case {
-    int row, column;
-    A alignment;
-  } cases[] = {
+  ExpectFirstSheet(ReadBiffFormats(TwoSheetWorkbook()), {
       {0, 0, A::kCentreAcross}, {0, 2, A::kCentreAcross}, {1, 0, A::kCentre}, {1, 2, A::kCentreAcross},
       {5, 3, A::kCentreAcross},  // the row's format before the column's
       {6, 3, A::kCentre},        // a row without its own format: the column's
       {6, 7, A::kGeneral},       // nothing: the default format
       {9, 9, A::kGeneral},       // a record of the embedded chart is no cell of the sheet
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(book->Horizontal(first, c.row, c.column), c.alignment) << c.row << "," << c.column;
-  EXPECT_TRUE(book->InMergedArea(first, 1, 2));
-  EXPECT_FALSE(book->InMergedArea(first, 0, 1));
-  EXPECT_EQ(book->Horizontal(book->sheets[1], 0, 0), A::kCentre);
+  });
 }
 
 TEST(StoredFormats, BiffReadsNothingItCannotTrust) {
@@ -146,25 +152,13 @@ std::optional<StoredWorkbook> ReadPackage(const std::map<std::string, std::strin
 }  // namespace
 
 TEST(StoredFormats, XlsxSheetsFollowTheWorkbookAndTheirCellsTheCellFormats) {
-  auto book = ReadPackage(Package());
-  ASSERT_TRUE(book);
-  ASSERT_EQ(book->sheets.size(), 2u);
-  const StoredSheet& first = book->sheets[0];
-  struct Case {
-    int row, column;
-    A alignment;
-  } cases[] = {
+  ExpectFirstSheet(ReadPackage(Package()), {
       {0, 0, A::kCentreAcross}, {0, 1, A::kCentreAcross},  // a cell without a reference follows the last
       {0, 2, A::kCentreAcross}, {1, 1, A::kCentre},
       {5, 3, A::kCentreAcross},  // the row's format (customFormat) before the column's
       {6, 3, A::kCentre},        // a row's s without customFormat is no format
       {6, 0, A::kGeneral},       {8, 25, A::kGeneral},  // a commented-out cell is no cell
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(book->Horizontal(first, c.row, c.column), c.alignment) << c.row << "," << c.column;
-  EXPECT_TRUE(book->InMergedArea(first, 1, 2));
-  EXPECT_FALSE(book->InMergedArea(first, 0, 2));
-  EXPECT_EQ(book->Horizontal(book->sheets[1], 0, 0), A::kCentre);
+  });
 }
 
 TEST(StoredFormats, XlsxWithoutAPartItNeedsReadsNothing) {
