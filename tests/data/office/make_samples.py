@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Builds the Word and Excel documents of the sample question bank and of the office tests.
 
-Each document is written as flat ODF (.fodt / .fods) and converted to .doc / .xls by LibreOffice, so the
-committed binaries can always be made again from this script:
+Each document is written as flat ODF (.fodt / .fods) and converted to .doc / .xls (one also to .xlsx) by
+LibreOffice; formatting LibreOffice cannot write (Excel's built-in short date, centre across selection) is
+then set in the converted files' bytes. So the committed binaries can always be made again from this
+script:
 
     tests/data/office/make_samples.py
 
