@@ -155,7 +155,7 @@ class WorkbookFile {
     std::string filter;
     for (const auto& arg : model->getArgs())
       if (arg.Name == "FilterName") filter = OUStringToUtf8(As<rtl::OUString>(arg.Value));
-    bool biff = filter.starts_with("MS Excel");
+    bool biff = filter.starts_with("MS Excel 97");  // BIFF8; the reader takes no older version
     if (!biff && !filter.starts_with("Calc MS Excel 2007") && !filter.starts_with("Calc Office Open XML"))
       return std::nullopt;
     try {
@@ -321,11 +321,9 @@ class SheetCells {
   }
 
   const StoredSheet* Stored() {
-    if (!sheetIndex_) sheetIndex_ = AreaAddress(sheet_).Sheet;
+    if (!sheetIndex_)
+      sheetIndex_ = Reference<office::sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
     return file_->Sheet(*sheetIndex_);
-  }
-  static office::table::CellRangeAddress AreaAddress(const Sheet& sheet) {
-    return Reference<office::sheet::XCellRangeAddressable>(sheet, UNO_QUERY_THROW)->getRangeAddress();
   }
 
   Sheet sheet_;
