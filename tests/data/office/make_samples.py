@@ -304,7 +304,6 @@ title=1
 content_content=1
 content_format=1
 content_exception=1
-content_border=1
 border=1
 chart_data_label=1
 chart_has_legend=1
@@ -342,9 +341,6 @@ A2_bold=-1
 B2_bold=-1
 C2_bold=-1
 D2_bold=-1
-border_color=000000
-width=2
-line_style=1
 [border]
 start=A2
 end=D6
