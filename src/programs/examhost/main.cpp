@@ -5,9 +5,13 @@
 #include "app/instance_tree.h"
 #include "automation/office_backend.h"
 #include "base/web_root.h"
+#include "platform/broken_pipe.h"
 #include "ui/gtk/gtk_app_shell.h"
 
 int main() {
+  // An office or server that dies while the host writes to it must end that one request, not the host
+  // and the candidate's hand-in with it.
+  IgnoreBrokenPipes();
   // A read-only install: the user's own copy of it becomes the install folder (a failure has been reported
   // on standard error; start-up then ends with its usual message).
   UseInstanceTreeIfTemplate();
