@@ -11,6 +11,10 @@ script:
 Outputs: the candidate's files, criteria files and message texts (GBK) of the sample site's Word question
 (101/1001.doc) and Excel question (102/2001.xls); the answer variants (right, partly right, wrong) and the
 property documents in tests/data/office/.
+
+tests/support/sample_bank_models.cpp describes the same documents for the in-memory Office model, and
+sample-bank-word.json / sample-bank-excel.json hold the scores both give (examscore --json --explain):
+change them with the documents.
 """
 import base64
 import os
