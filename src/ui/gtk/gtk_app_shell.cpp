@@ -1,12 +1,23 @@
 #include "ui/gtk/gtk_app_shell.h"
 
+#include "base/startup_trace.h"
 #include "ui/gtk/exam_web_view.h"
 #include "ui/gtk/exam_window.h"
 #include "ui/gtk/message_box.h"
 
 void GtkAppShell::ShowSplash() {
   splash_.Show();
+  TraceStep("splash painted");
   view_ = StartExamWebView();
+}
+
+void GtkAppShell::RunEventsFor(int milliseconds) {
+  bool due = false;
+  g_timeout_add(milliseconds, [](gpointer due) {
+    *static_cast<bool*>(due) = true;
+    return G_SOURCE_REMOVE;
+  }, &due);
+  while (!due) g_main_context_iteration(nullptr, TRUE);
 }
 
 void GtkAppShell::ShowMessage(const std::string& text) {

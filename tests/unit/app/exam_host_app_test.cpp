@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr StartupTiming kQuick{10, 200, 5, 20, 0};
+constexpr StartupTiming kQuick{10, 5, 5, 20, 0};
 constexpr const char* kWebserver = "[webserver]\npath=server\nwebserver=nginx\n";
 
 // A server program that ends at once and counts its launches in a file beside its folder.
