@@ -83,8 +83,8 @@ for round in $(seq "$rounds"); do
   php_port=$(grep -o ':[0-9]*;' "$install/server/nginx/conf/php_port.conf" | tr -d ':;')
   url="http://127.0.0.1:$port/test/startup.html?/height/700"
   start=$(now_ms)
-  (cd "$install/server/nginx" && exec nginx -p "$install/server/nginx/" -c ./conf/nginx.conf) >/dev/null 2>&1 &
-  (cd "$install/server/php" && PHP_FCGI_CHILDREN=2 PHP_FCGI_MAX_REQUESTS=0 exec php-cgi -b 127.0.0.1:$php_port -c php.ini) >/dev/null 2>&1 &
+  ( (cd "$install/server/nginx" && exec nginx -p "$install/server/nginx/" -c ./conf/nginx.conf) >/dev/null 2>&1 & )
+  ( (cd "$install/server/php" && PHP_FCGI_CHILDREN=2 PHP_FCGI_MAX_REQUESTS=0 exec php-cgi -b 127.0.0.1:$php_port -c php.ini) >/dev/null 2>&1 & )
   until curl -fso /dev/null "http://127.0.0.1:$port/exam/height/700"; do sleep 0.005; done
   bare_ms+=($(($(now_ms) - start)))
   : > "$log"

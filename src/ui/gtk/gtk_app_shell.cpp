@@ -5,18 +5,17 @@
 #include "ui/gtk/exam_window.h"
 #include "ui/gtk/message_box.h"
 
-void GtkAppShell::ShowSplash() {
-  splash_.Show();
-  TraceStep("splash painted");
-  view_ = StartExamWebView();
-}
+void GtkAppShell::ShowSplash() { splash_.Show(); }
 
+// The first pause of the start-up (between stopping stale servers and starting them) starts WebKit: its
+// processes come up, and the splash is painted, while the servers start.
 void GtkAppShell::RunEventsFor(int milliseconds) {
   bool due = false;
   g_timeout_add(milliseconds, [](gpointer due) {
     *static_cast<bool*>(due) = true;
     return G_SOURCE_REMOVE;
   }, &due);
+  StartView();  // within the pause
   while (!due) g_main_context_iteration(nullptr, TRUE);
 }
 
@@ -26,6 +25,13 @@ void GtkAppShell::ShowMessage(const std::string& text) {
 }
 
 void GtkAppShell::RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) {
+  StartView();
   GtkExamWindow window(supervisor, scorers_, view_);
   window.Run(splash_, instanceChannel, relay);
+}
+
+void GtkAppShell::StartView() {
+  if (view_) return;
+  view_ = StartExamWebView();
+  TraceStep("web view started");
 }
