@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <numeric>
+#include <vector>
 
 #include "base/texts.h"
 #include "support/temp_folder.h"
@@ -63,6 +65,33 @@ TEST(ExamHostApp, ServersThatEndAtOnceAreRelaunchedUntilTheWaitEnds) {
   EXPECT_GE(Launches(install, "nginx"), 2);
   EXPECT_GE(Launches(install, "php-cgi"), 2);
   EXPECT_LE(Launches(install, "php-cgi"), kQuick.attempts + 1);
+}
+
+// A server that runs but does not listen is not up: the window would load an error page. The pauses go to
+// the caller's wait, so that a shell's window starts meanwhile.
+TEST(ExamHostApp, ServersThatRunWithoutAnsweringAreNotStartedAndThePausesGoToTheWait) {
+#ifdef _WIN32
+  GTEST_SKIP() << "uses shell-script servers";
+#endif
+  TempFolder install;
+  install.Write("conf/global.ini", std::string(kWebserver) + "[server]\nport=26100\nphp_port=46100\n");
+  install.Write("server/nginx/conf/nginx.conf", "");
+  for (std::string program : {"nginx", "php-cgi"}) {
+    std::string folder = program == "nginx" ? "nginx" : "php";
+    std::string path = install.Write("server/" + folder + "/" + program,
+                                     "#!/bin/bash\necho x >> ../" + program + ".launches\nexec -a " + program +
+                                         " sleep 30\n");
+    chmod(path.c_str(), 0755);
+  }
+  ExamHostApp app(install.Inside(), kQuick);
+  std::vector<int> waits;
+  EXPECT_EQ(app.StartWebServer([&](int ms) { waits.push_back(ms); }), MSG_SERVER_NOT_STARTED);
+  app.CleanUp();
+  EXPECT_EQ(Launches(install, "nginx"), 1) << "a running server is not launched again";
+  EXPECT_EQ(Launches(install, "php-cgi"), 1);
+  ASSERT_FALSE(waits.empty());
+  EXPECT_EQ(waits.front(), kQuick.stopPauseMs);
+  EXPECT_EQ(std::accumulate(waits.begin() + 1, waits.end(), 0), kQuick.attempts * kQuick.attemptPauseMs);
 }
 
 TEST(ExamHostApp, ReadsTheVersionAndTheUpdateFolder) {
