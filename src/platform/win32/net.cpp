@@ -12,16 +12,21 @@ bool SocketsStarted() {
   return started;
 }
 
+sockaddr_in Ipv4Address(u_long host, int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(host);
+  address.sin_port = htons(static_cast<u_short>(port));
+  return address;
+}
+
 }  // namespace
 
 bool CanBindPort(int port) {
   if (!SocketsStarted() || port <= 0 || port > 65535) return false;
   SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (s == INVALID_SOCKET) return false;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_ANY);
-  address.sin_port = htons(static_cast<u_short>(port));
+  sockaddr_in address = Ipv4Address(INADDR_ANY, port);
   bool bound = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   closesocket(s);
   return bound;
@@ -31,10 +36,7 @@ bool PortAnswers(int port) {
   if (!SocketsStarted() || port <= 0 || port > 65535) return false;
   SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (s == INVALID_SOCKET) return false;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  address.sin_port = htons(static_cast<u_short>(port));
+  sockaddr_in address = Ipv4Address(INADDR_LOOPBACK, port);
   // Windows answers a refused loopback connection only after its SYN retries (about 2 s), so the
   // connection is tried without blocking and given 50 ms, ample for a listener on the same machine.
   u_long nonBlocking = 1;
