@@ -3,8 +3,8 @@
 
 #include "app/exam_host_app.h"
 #include "app/instance_tree.h"
-#include "base/startup_trace.h"
 #include "automation/office_backend.h"
+#include "base/startup_trace.h"
 #include "base/web_root.h"
 #include "ui/gtk/gl_guard.h"
 #include "ui/gtk/gtk_app_shell.h"

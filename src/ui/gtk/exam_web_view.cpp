@@ -12,7 +12,6 @@ WebKitWebContext* PrivateContext(const std::string& dataFolder) {
   std::string cache = dataFolder + "/cache";
   WebKitWebsiteDataManager* manager = webkit_website_data_manager_new(
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
-
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(manager);
   g_object_unref(manager);
   return context;

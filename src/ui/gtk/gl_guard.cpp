@@ -7,13 +7,13 @@
 
 namespace {
 
-// GTK reads GDK_GL at gtk_init; Mesa looks for its drivers in LIBGL_DRIVERS_PATH when a display opens.
+// GTK reads GDK_GL at gtk_init; the EGL loader reads its list of drivers at the process's first EGL call.
 constexpr const char* kGtkGl = "GDK_GL";
-constexpr const char* kMesaDrivers = "__EGL_VENDOR_LIBRARY_FILENAMES";
+constexpr const char* kEglVendors = "__EGL_VENDOR_LIBRARY_FILENAMES";
 
 struct Saved {
   std::optional<std::string> gtkGl;
-  std::optional<std::string> mesaDrivers;
+  std::optional<std::string> eglVendors;
 };
 Saved saved;
 bool hidden = false;
@@ -33,15 +33,15 @@ void Restore(const char* name, const std::optional<std::string>& value) {
 }  // namespace
 
 void KeepGlOutOfTheProgram() {
-  saved = {Current(kGtkGl), Current(kMesaDrivers)};
+  saved = {Current(kGtkGl), Current(kEglVendors)};
   g_setenv(kGtkGl, "disable", TRUE);
-  g_setenv(kMesaDrivers, "/dev/null", TRUE);  // no driver is found, so none is loaded
+  g_setenv(kEglVendors, "/dev/null", TRUE);  // an empty list: no driver is loaded
   hidden = true;
 }
 
 void LetChildProcessesUseGl() {
   if (!hidden) return;
   Restore(kGtkGl, saved.gtkGl);
-  Restore(kMesaDrivers, saved.mesaDrivers);
+  Restore(kEglVendors, saved.eglVendors);
   hidden = false;
 }
