@@ -23,7 +23,7 @@ bool ExamHostApp::InitInstance(AppShell& shell) {
 
   TraceStep("instance lock claimed");
   shell.ShowSplash();
-  TraceStep("splash shown");
+  TraceStep("splash requested");
   // The shell runs its events through the pauses, so its window and browser get ready beside the servers.
   if (int failed = StartWebServer([&shell](int milliseconds) { shell.RunEventsFor(milliseconds); })) {
     shell.ShowMessage(StartupMessage(failed));

@@ -13,7 +13,7 @@ class GtkAppShell : public AppShell {
   explicit GtkAppShell(ScorerContext scorers) : scorers_(std::move(scorers)) {}
 
   void ShowSplash() override;
-  void DestroySplash() override { splash_.Destroy(); }
+  void DestroySplash() override;
   void ShowMessage(const std::string& text) override;
   // The first call also starts the exam web view, so that WebKit starts up beside the servers.
   void RunEventsFor(int milliseconds) override;
@@ -21,8 +21,10 @@ class GtkAppShell : public AppShell {
 
  private:
   void StartView();
+  void ShowDueSplash();
 
   ScorerContext scorers_;
   SplashWindow splash_;
+  bool splashDue_ = false;  // asked for, not made yet
   WebKitWebView* view_ = nullptr;
 };
