@@ -31,7 +31,14 @@ trap finish EXIT
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 log=$install/server/nginx/logs/access.log
 logged() { grep -qF "\"$1 HTTP/" "$log" 2>/dev/null; }
-wait_logged() { until logged "$1"; do sleep 0.005; done; }
+# Waits for a request in this install's log; a minute without it ends the benchmark.
+wait_logged() {
+  local until=$((SECONDS + 60))
+  until logged "$1"; do
+    [ $SECONDS -lt $until ] || { echo "no \"$1\" in $log after a minute" >&2; exit 1; }
+    sleep 0.005
+  done
+}
 median() { printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # A process and all its descendants.
 tree_pids() {
@@ -82,11 +89,15 @@ for round in $(seq "$rounds"); do
   port=$(grep -o '[0-9]*;' "$install/server/nginx/conf/port.conf" | tr -d ';')
   php_port=$(grep -o ':[0-9]*;' "$install/server/nginx/conf/php_port.conf" | tr -d ':;')
   url="http://127.0.0.1:$port/test/startup.html?/height/700"
+  : > "$log"
   start=$(now_ms)
   ( (cd "$install/server/nginx" && exec nginx -p "$install/server/nginx/" -c ./conf/nginx.conf) >/dev/null 2>&1 & )
   ( (cd "$install/server/php" && PHP_FCGI_CHILDREN=2 PHP_FCGI_MAX_REQUESTS=0 exec php-cgi -b 127.0.0.1:$php_port -c php.ini) >/dev/null 2>&1 & )
   until curl -fso /dev/null "http://127.0.0.1:$port/exam/height/700"; do sleep 0.005; done
   bare_ms+=($(($(now_ms) - start)))
+  # The answer must come from these servers: on a shared machine another program may have taken the port
+  # since the host chose it.
+  logged "GET /exam/height/700" || { echo "port $port answers for another program; run again" >&2; exit 1; }
   : > "$log"
   start=$(now_ms)
   "$minimal" "$url" >/dev/null 2>&1 &
