@@ -6,3 +6,7 @@
 // and one with a listener as busy; on Windows without. The socket is closed at once, so nothing stays
 // open and another program may take the port afterwards.
 bool CanBindPort(int port);
+
+// True when a program accepts TCP connections on 127.0.0.1:`port`: a connection is made and closed at
+// once, without sending anything.
+bool PortAnswers(int port);

@@ -2,19 +2,53 @@
 
 #include <winsock2.h>
 
-bool CanBindPort(int port) {
+namespace {
+
+bool SocketsStarted() {
   static const bool started = [] {
     WSADATA data;
     return WSAStartup(MAKEWORD(2, 2), &data) == 0;
   }();
-  if (!started || port <= 0 || port > 65535) return false;
-  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  if (s == INVALID_SOCKET) return false;
+  return started;
+}
+
+sockaddr_in Ipv4Address(u_long host, int port) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  address.sin_addr.s_addr = htonl(host);
   address.sin_port = htons(static_cast<u_short>(port));
+  return address;
+}
+
+}  // namespace
+
+bool CanBindPort(int port) {
+  if (!SocketsStarted() || port <= 0 || port > 65535) return false;
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  if (s == INVALID_SOCKET) return false;
+  sockaddr_in address = Ipv4Address(INADDR_ANY, port);
   bool bound = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   closesocket(s);
   return bound;
+}
+
+bool PortAnswers(int port) {
+  if (!SocketsStarted() || port <= 0 || port > 65535) return false;
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  if (s == INVALID_SOCKET) return false;
+  sockaddr_in address = Ipv4Address(INADDR_LOOPBACK, port);
+  // Windows answers a refused loopback connection only after its SYN retries (about 2 s), so the
+  // connection is tried without blocking and given 50 ms, ample for a listener on the same machine.
+  u_long nonBlocking = 1;
+  ioctlsocket(s, FIONBIO, &nonBlocking);
+  bool connected = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (!connected && WSAGetLastError() == WSAEWOULDBLOCK) {
+    fd_set writable;
+    FD_ZERO(&writable);
+    FD_SET(s, &writable);
+    timeval wait{0, 50000};
+    connected = select(0, nullptr, &writable, nullptr, &wait) == 1;
+  }
+  closesocket(s);
+  return connected;
 }
