@@ -1,8 +1,11 @@
-// The updater program, run as it is installed: copied into an install tree beside a stand-in host, with a
-// package made here with libzip.
+// The updater program, run as it is installed: copied into an install tree (in a folder with a Chinese name)
+// beside a stand-in host, with a package made here with libzip. The same cases run on Linux and, with the
+// Windows updater, under Wine.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <zip.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -10,9 +13,11 @@
 #include <map>
 #include <thread>
 
+#include "platform/filesystem_path.h"
 #include "platform/files.h"
 #include "programs/update/install_package.h"
 #include "support/temp_folder.h"
+#include "update/update_files.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +32,7 @@ struct ZipEntry {
 
 void MakeZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
   int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  zip_t* archive = zip_open(Utf8PathText(path).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   ASSERT_NE(archive, nullptr);
   for (const ZipEntry& entry : entries) {
     zip_int64_t index;
@@ -46,29 +51,52 @@ void MakeZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
 }
 
 const char kConfiguration[] = "; sample\n[download]\npath=updates\n[version]\nversion=1.0.0\n";
+const std::string kHost(HOST_IMAGE);
+
+// A host program that writes `version` and a line end to "host-started" in its working folder when it starts.
+std::string HostProgram(const std::string& version) {
+#ifdef _WIN32
+  std::ifstream in(HOST_STAND_IN, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) + "\nversion=" +
+         version + "\n";
+#else
+  return "#!/bin/sh\necho " + version + " > host-started\n";
+#endif
+}
 
 // An install tree with the built updater, a stand-in host that notes its start, and a package 2.0.0.
 class InstallTree {
  public:
   explicit InstallTree(const std::vector<ZipEntry>& package) {
-    fs::copy_file(fs::path(EXAMHOST_BINARY_DIR) / "src/programs/update/update", Path("update"));
-    WriteProgram("examhost", "#!/bin/sh\necho 1.0.0 > host-started\n");
-    folder_.Write("conf/global.ini", kConfiguration);
-    folder_.Write("server/html/index.php", "old index");
-    folder_.Write("updates/version", "2.0.0");
+    fs::create_directory(root_);
+    fs::copy_file(fs::path(EXAMHOST_BINARY_DIR) / "src/programs/update" / std::string(UPDATER_IMAGE),
+                  Path(std::string(UPDATER_IMAGE)));
+    Write(kHost, HostProgram("1.0.0"));
+    fs::permissions(Path(kHost), fs::perms(0755));
+    Write("conf/global.ini", kConfiguration);
+    Write("server/html/index.php", "old index");
+    Write("updates/version", "2.0.0");
     MakeZip(Path("updates/2.0.0.zip"), package);
   }
 
-  fs::path Path(const std::string& relative) const { return fs::path(folder_.Native()) / relative; }
-  std::string Read(const std::string& relative) const { return folder_.Read(relative); }
-  void WriteProgram(const std::string& relative, const std::string& script) const {
-    fs::permissions(folder_.Write(relative, script), fs::perms(0755));
+  fs::path Path(const std::string& relative) const { return root_ / fs::path(relative).make_preferred(); }
+  std::string Read(const std::string& relative) const {
+    std::ifstream in(Path(relative), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  void Write(const std::string& relative, const std::string& bytes) const {
+    fs::create_directories(Path(relative).parent_path());
+    std::ofstream(Path(relative), std::ios::binary) << bytes;
   }
 
   // Runs the updater and waits for it; its exit code.
   int RunUpdater() const {
-    int status = std::system(("'" + Path("update").string() + "' 2>/dev/null").c_str());
+#ifdef _WIN32
+    return _wsystem((L"\"" + Path(std::string(UPDATER_IMAGE)).wstring() + L"\" 2>nul").c_str());
+#else
+    int status = std::system(("'" + Path(std::string(UPDATER_IMAGE)).string() + "' 2>/dev/null").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
   }
 
   // What the host it started wrote, once it has.
@@ -81,8 +109,8 @@ class InstallTree {
   // Every file outside the update folder with its bytes, but for the note of the host's start.
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder_.Native())) {
-      std::string relative = fs::relative(entry.path(), folder_.Native()).string();
+    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
+      std::string relative = fs::relative(entry.path(), root_).generic_string();
       if (relative.rfind("updates", 0) != 0 && relative != "host-started") files[relative] = entry.is_regular_file() ? Read(relative) : "<dir>";
     }
     return files;
@@ -90,10 +118,12 @@ class InstallTree {
 
  private:
   TempFolder folder_;
+  // The candidates' install folders may have Chinese names.
+  fs::path root_ = fs::path(folder_.Native()) / u8"中级考试";
 };
 
 TEST(UpdaterProgram, InstallsThePackageSetsTheVersionAndRestartsTheNewHost) {
-  InstallTree tree({{"examhost", "#!/bin/sh\necho 2.0.0 > host-started\n", 0100755},
+  InstallTree tree({{kHost, HostProgram("2.0.0"), 0100755},
                     {"server/html/index.php", "new index"},
                     {"server/html/exam/", "", 040755},
                     {"server/html/exam/page.php", "a page"},
@@ -103,7 +133,9 @@ TEST(UpdaterProgram, InstallsThePackageSetsTheVersionAndRestartsTheNewHost) {
   EXPECT_EQ(tree.Read("server/html/index.php"), "new index");
   EXPECT_EQ(tree.Read("server/html/exam/page.php"), "a page");
   EXPECT_EQ(tree.Read("update_2.0.0"), "next updater");
+#ifndef _WIN32
   EXPECT_EQ(fs::status(tree.Path("update_2.0.0")).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
+#endif
   EXPECT_EQ(tree.Read("conf/global.ini"), "; sample\n[download]\npath=updates\n[version]\nversion=2.0.0\n");
   EXPECT_FALSE(fs::exists(tree.Path("updates/2.0.0.zip")));
   EXPECT_FALSE(fs::exists(tree.Path("updates/staging")));
@@ -112,7 +144,7 @@ TEST(UpdaterProgram, InstallsThePackageSetsTheVersionAndRestartsTheNewHost) {
 
 TEST(UpdaterProgram, ADamagedOrUnsafePackageChangesNothingAndTheOldHostComesBack) {
   const ZipEntry good{"server/html/index.php", "new index"};
-  const ZipEntry host{"examhost", "#!/bin/sh\necho 2.0.0 > host-started\n", 0100755};
+  const ZipEntry host{kHost, HostProgram("2.0.0"), 0100755};
   struct Case {
     const char* name;
     std::vector<ZipEntry> entries;
@@ -171,7 +203,7 @@ TEST(UpdaterProgram, APackageThatUnpacksFarBeyondItsSizeIsRefused) {
     std::map<std::string, std::string> before = tree.Files();
 
     fs::path updates = tree.Path("updates");
-    InstallOutcome outcome = InstallPackage(InsidePath(updates.parent_path()), InsidePath(updates));
+    InstallOutcome outcome = InstallPackage(InsidePathOf(updates.parent_path()), InsidePathOf(updates));
     EXPECT_FALSE(outcome.installed);
     EXPECT_TRUE(outcome.packageUseless);
     EXPECT_NE(outcome.reason.find(forged ? "larger than its header says" : "unpacks to more than"), std::string::npos)
@@ -184,7 +216,7 @@ TEST(UpdaterProgram, APackageThatUnpacksFarBeyondItsSizeIsRefused) {
 TEST(UpdaterProgram, AFileThatCannotBePutInPlaceTakesBackWhatWasAlreadyPlaced) {
   // "data" is a folder of the install tree, so the last entry cannot take its place.
   InstallTree tree({{"server/html/index.php", "new index"},
-                    {"examhost", "#!/bin/sh\necho 2.0.0 > host-started\n", 0100755},
+                    {kHost, HostProgram("2.0.0"), 0100755},
                     {"docs/new/readme.txt", "new folders"},
                     {"data", "a file"}});
   fs::create_directories(tree.Path("data"));
