@@ -1,129 +1,21 @@
-// The updater program, run as it is installed: copied into an install tree (in a folder with a Chinese name)
-// beside a stand-in host, with a package made here with libzip. The same cases run on Linux and, with the
-// Windows updater, under Wine.
+// The updater program, run as it is installed (update_install_tree.h). The same cases run on Linux and,
+// with the Windows updater, under Wine.
 #include <gtest/gtest.h>
-#include <zip.h>
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <thread>
 
+#include "integration/update_install_tree.h"
 #include "platform/filesystem_path.h"
-#include "platform/files.h"
 #include "programs/update/install_package.h"
-#include "support/temp_folder.h"
-#include "update/update_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct ZipEntry {
-  std::string name;
-  std::string bytes;
-  unsigned mode = 0100644;  // Unix type and permissions, as zip stores them
-  bool deflate = false;
-};
-
-void MakeZip(const fs::path& path, const std::vector<ZipEntry>& entries) {
-  int error = 0;
-  zip_t* archive = zip_open(Utf8PathText(path).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  ASSERT_NE(archive, nullptr);
-  for (const ZipEntry& entry : entries) {
-    zip_int64_t index;
-    if (entry.name.back() == '/') {
-      index = zip_dir_add(archive, entry.name.c_str(), ZIP_FL_ENC_UTF_8);
-    } else {
-      zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
-      index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_UTF_8);
-      zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), entry.deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
-                               0);
-    }
-    ASSERT_GE(index, 0) << entry.name;
-    zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX, entry.mode << 16);
-  }
-  ASSERT_EQ(zip_close(archive), 0);
-}
-
-const char kConfiguration[] = "; sample\n[download]\npath=updates\n[version]\nversion=1.0.0\n";
-const std::string kHost(HOST_IMAGE);
-
-// A host program that writes `version` and a line end to "host-started" in its working folder when it starts.
-std::string HostProgram(const std::string& version) {
-#ifdef _WIN32
-  std::ifstream in(HOST_STAND_IN, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) + "\nversion=" +
-         version + "\n";
-#else
-  return "#!/bin/sh\necho " + version + " > host-started\n";
-#endif
-}
-
-// An install tree with the built updater, a stand-in host that notes its start, and a package 2.0.0.
-class InstallTree {
- public:
-  explicit InstallTree(const std::vector<ZipEntry>& package) {
-    fs::create_directory(root_);
-    fs::copy_file(fs::path(EXAMHOST_BINARY_DIR) / "src/programs/update" / std::string(UPDATER_IMAGE),
-                  Path(std::string(UPDATER_IMAGE)));
-    Write(kHost, HostProgram("1.0.0"));
-    fs::permissions(Path(kHost), fs::perms(0755));
-    Write("conf/global.ini", kConfiguration);
-    Write("server/html/index.php", "old index");
-    Write("updates/version", "2.0.0");
-    MakeZip(Path("updates/2.0.0.zip"), package);
-  }
-
-  fs::path Path(const std::string& relative) const { return root_ / fs::path(relative).make_preferred(); }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(Path(relative), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  void Write(const std::string& relative, const std::string& bytes) const {
-    fs::create_directories(Path(relative).parent_path());
-    std::ofstream(Path(relative), std::ios::binary) << bytes;
-  }
-
-  // Runs the updater and waits for it; its exit code.
-  int RunUpdater() const {
-#ifdef _WIN32
-    return _wsystem((L"\"" + Path(std::string(UPDATER_IMAGE)).wstring() + L"\" 2>nul").c_str());
-#else
-    int status = std::system(("'" + Path(std::string(UPDATER_IMAGE)).string() + "' 2>/dev/null").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-#endif
-  }
-
-  // What the host it started wrote, once it has.
-  std::string HostStarted() const {
-    for (int attempt = 0; attempt < 500 && Read("host-started").empty(); ++attempt)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return Read("host-started");
-  }
-
-  // Every file outside the update folder with its bytes, but for the note of the host's start.
-  std::map<std::string, std::string> Files() const {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(root_)) {
-      std::string relative = fs::relative(entry.path(), root_).generic_string();
-      if (relative.rfind("updates", 0) != 0 && relative != "host-started") files[relative] = entry.is_regular_file() ? Read(relative) : "<dir>";
-    }
-    return files;
-  }
-
- private:
-  TempFolder folder_;
-  // The candidates' install folders may have Chinese names.
-  fs::path root_ = fs::path(folder_.Native()) / u8"中级考试";
-};
-
 TEST(UpdaterProgram, InstallsThePackageSetsTheVersionAndRestartsTheNewHost) {
-  InstallTree tree({{kHost, HostProgram("2.0.0"), 0100755},
+  InstallTree tree({{kHostImage, HostProgram("2.0.0"), 0100755},
                     {"server/html/index.php", "new index"},
                     {"server/html/exam/", "", 040755},
                     {"server/html/exam/page.php", "a page"},
@@ -144,7 +36,7 @@ TEST(UpdaterProgram, InstallsThePackageSetsTheVersionAndRestartsTheNewHost) {
 
 TEST(UpdaterProgram, ADamagedOrUnsafePackageChangesNothingAndTheOldHostComesBack) {
   const ZipEntry good{"server/html/index.php", "new index"};
-  const ZipEntry host{kHost, HostProgram("2.0.0"), 0100755};
+  const ZipEntry host{kHostImage, HostProgram("2.0.0"), 0100755};
   struct Case {
     const char* name;
     std::vector<ZipEntry> entries;
@@ -216,7 +108,7 @@ TEST(UpdaterProgram, APackageThatUnpacksFarBeyondItsSizeIsRefused) {
 TEST(UpdaterProgram, AFileThatCannotBePutInPlaceTakesBackWhatWasAlreadyPlaced) {
   // "data" is a folder of the install tree, so the last entry cannot take its place.
   InstallTree tree({{"server/html/index.php", "new index"},
-                    {kHost, HostProgram("2.0.0"), 0100755},
+                    {kHostImage, HostProgram("2.0.0"), 0100755},
                     {"docs/new/readme.txt", "new folders"},
                     {"data", "a file"}});
   fs::create_directories(tree.Path("data"));
@@ -234,7 +126,7 @@ TEST(UpdaterProgram, WithoutAVersionMarkerNothingIsInstalledAndThePackageKept) {
   EXPECT_EQ(tree.RunUpdater(), 1);
   EXPECT_EQ(tree.HostStarted(), "1.0.0\n");
   EXPECT_EQ(tree.Read("server/html/index.php"), "old index");
-  EXPECT_EQ(tree.Read("conf/global.ini"), kConfiguration);
+  EXPECT_EQ(tree.Read("conf/global.ini"), kUpdateConfiguration);
   EXPECT_TRUE(fs::exists(tree.Path("updates/2.0.0.zip")));
 }
 
