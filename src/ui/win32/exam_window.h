@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/instance_channel.h"
 #include "ui/win32/scoring_cover.h"
 #include "ui/win32/web_browser.h"
 #include "window/exam_window_controller.h"
@@ -15,7 +16,7 @@ class InputHooks;
 class SplashWindow;
 
 // Sent by a second start of the program: the window comes to the front.
-inline constexpr UINT WM_ACTIVATE_INSTANCE = 1126;
+inline constexpr UINT WM_ACTIVATE_INSTANCE = ACTIVATE_INSTANCE_MESSAGE;
 
 class Win32ExamWindow : public ExamView {
  public:

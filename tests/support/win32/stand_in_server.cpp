@@ -1,9 +1,11 @@
 // Stand-in for the exam site's Windows servers in the end-to-end tests, built as nginx.exe and
 // php-cgi.exe (the real Windows servers are not available here). It listens where the host told the real
 // one to: nginx.exe on the port of conf\port.conf in its working folder, php-cgi.exe on the address after
-// -b. nginx.exe answers every HTTP request with 200 and a short page and appends "METHOD target" (and
-// for a request with a body, a space and the body) as one line to logs\requests.log; php-cgi.exe accepts
-// and closes connections. Both run until they are killed.
+// -b. nginx.exe answers a request for a file below html\ in its folder with the file (the query string
+// ignored), every other one with a short page, and appends "METHOD target" (and for a request with a body,
+// a space and the body) as one line to logs\requests.log; php-cgi.exe accepts and closes connections.
+// Both run until they are killed. Under any other name (update.exe) it notes its start in
+// "<name>.started" in its working folder and ends.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -78,6 +80,26 @@ void Record(const std::string& line) {
   }
 }
 
+// The file below html\ the target names, or a short page.
+std::string Answer(const std::string& requestLine) {
+  size_t start = requestLine.find(' ') + 1;
+  std::string path = requestLine.substr(start, requestLine.find_first_of(" ?", start) - start);
+  std::string file = "html" + path;
+  for (char& c : file)
+    if (c == '/') c = '\\';
+  std::string body = "<html><body>ok</body></html>";
+  if (path.find("..") == std::string::npos)
+    if (FILE* stream = std::fopen(file.c_str(), "rb")) {
+      body.clear();
+      char buffer[4096];
+      size_t read;
+      while ((read = std::fread(buffer, 1, sizeof buffer, stream)) > 0) body.append(buffer, read);
+      std::fclose(stream);
+    }
+  return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nConnection: close\r\n\r\n" + body;
+}
+
 void ServeHttp(SOCKET server) {
   for (;;) {
     SOCKET client = accept(server, nullptr, nullptr);
@@ -87,10 +109,8 @@ void ServeHttp(SOCKET server) {
     if (!requestLine.empty()) {
       std::string record = requestLine.substr(0, requestLine.rfind(" HTTP/"));
       Record(body.empty() ? record : record + " " + body);
-      const char answer[] =
-          "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 28\r\nConnection: close\r\n\r\n"
-          "<html><body>ok</body></html>";
-      send(client, answer, sizeof answer - 1, 0);
+      std::string answer = Answer(requestLine);
+      send(client, answer.data(), static_cast<int>(answer.size()), 0);
     }
     shutdown(client, SD_SEND);
     closesocket(client);
@@ -103,7 +123,12 @@ int main(int argc, char** argv) {
   WSADATA data;
   WSAStartup(MAKEWORD(2, 2), &data);
   std::string program = argv[0];
+  program = program.substr(program.find_last_of("\\/") + 1);
   bool php = program.find("php-cgi") != std::string::npos;
+  if (!php && program.find("nginx") == std::string::npos) {
+    if (FILE* file = std::fopen((program + ".started").c_str(), "wb")) std::fclose(file);
+    return 0;
+  }
   int port = php ? PortOfPhp(argc, argv) : PortOfNginx();
   SOCKET server = Listen(port);
   if (!php) ServeHttp(server);
