@@ -41,6 +41,9 @@ bool Win32ExamWindow::Run(SplashWindow& splash, UpdateReadyRelay& relay) {
   CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_EXAM_WINDOW), nullptr, DialogProcedure,
                      reinterpret_cast<LPARAM>(this));
   if (!window_ || browserMissing_) {
+    hooks_.reset();
+    if (window_) DestroyWindow(window_);
+    window_ = nullptr;
     ShowMessageBox(nullptr, AnsiText(BROWSER_MISSING));
     std::fprintf(stderr, "examhost: %s\n", std::string(BROWSER_MISSING).c_str());
     return false;

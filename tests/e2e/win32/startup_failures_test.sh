@@ -5,11 +5,12 @@
 source "$(dirname "$0")/wine_lib.sh"
 start_x
 
-# expect_failure NAME TEXT: starts the host and checks the message box, exit code and servers.
+# expect_failure NAME TEXT [SECONDS]: starts the host and checks the message box (shown within SECONDS),
+# exit code and servers.
 expect_failure() {
   start_host
   local text
-  text=$(probe box "$TITLE") || fail "$1: no message box"
+  text=$(probe box "$TITLE" "${3:-60}") || fail "$1: no message box"
   [ "$text" = "$2" ] || fail "$1: message '$text', expected '$2'"
   probe answer "$TITLE" ok
   [ "$(host_exit_code 30)" = 255 ] || fail "$1: exit code $(cat "$E2E_WORK/host.exit")"
@@ -37,4 +38,4 @@ WINE_RUN_DLLOVERRIDES="ieframe=d;$WINE_RUN_DLLOVERRIDES" expect_failure "no brow
 # Last, as it waits for a minute: php-cgi.exe cannot be started, nginx.exe is stopped at the end.
 rm -rf "$INSTALL"; make_install
 rm "$INSTALL/server/php/php-cgi.exe"
-expect_failure "servers not started (138)" "服务器未能启动(错误代码:-4)"
+expect_failure "servers not started (138)" "服务器未能启动(错误代码:-4)" 120

@@ -13,7 +13,9 @@ run_until_prompt() {
   printf '2.0.0|http://127.0.0.1:10780/packages/2.0.0.zip\n' >"$INSTALL/server/nginx/html/mkauth/checkupdate.php"
   head -c 5000 /dev/urandom >"$INSTALL/server/nginx/html/packages/2.0.0.zip"
   cp "$STAND_INS/nginx.exe" "$INSTALL/update.exe"  # notes its start in update.exe.started
-  start_exam
+  # The prompt may come before Wine's browser has asked for the start page.
+  start_host
+  wait_for 60 has_host_window || fail "no exam window"
   local text
   text=$(probe box "升级到新版本") || fail "no update prompt"
   [ "$text" = "已下载了模考系统最新版本的程序，是否更新当前版本？" ] || fail "update prompt: '$text'"

@@ -1,6 +1,7 @@
 // Looks at and works the exam host's windows from outside, as a candidate would, for the end-to-end tests
 // under Wine (message box texts cannot be read from the X side):
-//   window_probe box CAPTION            waits up to 60 s for a message box captioned CAPTION, prints its text
+//   window_probe box CAPTION [SECONDS]  waits up to SECONDS (60) for a message box captioned CAPTION, prints
+//                                       its text
 //   window_probe answer CAPTION BUTTON  presses ok, yes or no in that message box
 //   window_probe state CAPTION          prints "iconic=<0|1> foreground=<0|1>" of the window (not a box)
 //   window_probe minimize CAPTION       minimises the window
@@ -57,7 +58,8 @@ int wmain(int argc, wchar_t** argv) {
   if (argc < 3) return 2;
   std::wstring command = argv[1];
   bool box = command == L"box" || command == L"answer";
-  HWND window = Find(argv[2], box, box ? 60 : 10);
+  int seconds = command == L"box" && argc > 3 ? _wtoi(argv[3]) : box ? 60 : 10;
+  HWND window = Find(argv[2], box, seconds);
   if (!window) return 1;
   if (command == L"box") {
     wchar_t text[1024] = {};
