@@ -11,6 +11,7 @@
 #include "ui/win32/resources/resource_ids.h"
 #include "ui/win32/splash_window.h"
 #include "ui/win32/wide_text.h"
+#include "window/navigation_wait.h"
 
 namespace {
 
@@ -180,18 +181,10 @@ void Win32ExamWindow::PaintMinimised() {
   EndPaint(window_, &paint);
 }
 
-// Every navigation passes the controller before it loads. A hand-in scores on the controller's thread
-// while this loop pumps the window's messages, and the navigation goes ahead (with its form data and
-// target) once the reports were posted. A navigation that comes during a hand-in, such as a second click
-// of the hand-in link, waits for its end and is then handled in turn.
+// Every navigation passes the controller before it loads and waits for its decision in the event; a
+// hand-in scores on the controller's thread while this loop pumps the window's messages.
 bool Win32ExamWindow::OnBeforeNavigate(const std::string& url) {
-  while (dlg_.Scoring())
-    if (!PumpOne()) return false;
-  auto decision = std::make_shared<int>(-1);
-  dlg_.OnBeforeNavigate(url, [decision](bool load) { *decision = load ? 1 : 0; });
-  while (*decision < 0)
-    if (!PumpOne()) return false;
-  return *decision == 1;
+  return DecideNavigationNow(dlg_, url, [this] { return PumpOne(); });
 }
 
 bool Win32ExamWindow::AskYesNo(const std::string& text, const std::string& caption) {

@@ -92,6 +92,8 @@ bool WebBrowser::Create(HWND parent, const RECT& area, BrowserEvents events) {
     Destroy();  // without its navigation events the window could not do its work
     return false;
   }
+  // Active at once, so that the page has the keyboard and its keys go through the control's handling.
+  object_->DoVerb(OLEIVERB_UIACTIVATE, nullptr, static_cast<IOleClientSite*>(site_), 0, parent, &position);
   return true;
 }
 

@@ -13,6 +13,10 @@ w=$(awk '/Width:/ {print $2}' <<<"$info"); h=$(awk '/Height:/ {print $2}' <<<"$i
 [ $((w + 2 * x)) -eq 1000 ] && [ $((h + y + x)) -eq 700 ] || fail "window is not 1000 x 700 at 0,0: client ${w}x${h}+${x}+${y}"
 DISPLAY=$WINE_RUN_DISPLAY xprop -id "$(host_window)" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no window icon"
 
+# The newest document mode is set for the program's file name before the control is made.
+wine_run reg query 'HKCU\Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION' \
+  /v examhost.exe 2>/dev/null | grep -qi 'REG_DWORD.*0x2af9' || fail "FEATURE_BROWSER_EMULATION not set"
+
 # The watchdog relaunches a killed server within about a second.
 old=$(server_pids nginx.exe)
 [ -n "$old" ] || fail "nginx.exe not running"

@@ -29,14 +29,7 @@ e2e_teardown() {
 }
 trap e2e_teardown EXIT
 
-wait_for() {
-  local seconds=$1; shift
-  local until=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $until ] || return 1
-    sleep 0.2
-  done
-}
+source "$E2E_SOURCE/tests/e2e/wait_for.sh"
 
 # An X server on a free display for the Wine programs of this test.
 start_x() {
