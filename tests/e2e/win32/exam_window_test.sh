@@ -38,7 +38,7 @@ text=$(probe box "$TITLE") || fail "no close question"
 [ "$text" = "确定要退出模考系统？" ] || fail "close question: '$text'"
 probe answer "$TITLE" no
 sleep 1
-has_host_window || fail "window closed after No"
+window_shown || fail "window closed after No"
 ! requested "GET /logout.php" || fail "logout after No"
 ! host_ended || fail "host ended after No"
 

@@ -20,5 +20,5 @@ want=$(sed -E 's/(report\.php) .*(type=[a-z]+)$/\1 \2/' <<<"$expected")
 [ "$got" = "$want" ] || fail "requests of the hand-in:
 $(requests)"
 [ "$(requests | grep -c '^POST /report.php')" = 3 ] || fail "reports duplicated: $(requests)"
-has_host_window || fail "no window after the hand-in"
+window_shown || fail "no window after the hand-in"
 echo "hand-in: ok"

@@ -25,7 +25,8 @@ run_until_prompt() {
 run_until_prompt
 probe answer "升级到新版本" no
 sleep 2
-has_host_window && ! host_ended || fail "the host ended after No"
+! host_ended || fail "the host ended after No"
+window_shown || fail "no window after No"
 [ ! -e "$INSTALL/update.exe.started" ] || fail "update.exe started after No"
 probe close "$TITLE"; probe box "$TITLE" >/dev/null; probe answer "$TITLE" yes
 host_exit_code 30 >/dev/null

@@ -100,6 +100,8 @@ host_exit_code() {
 
 probe() { wine_run "$PROBE_EXE" "$@" 2>/dev/null | tr -d '\r'; }
 
+# The window as Windows sees it (shown, not a message box).
+window_shown() { probe state "$TITLE" >/dev/null; }
 host_window() { DISPLAY=$WINE_RUN_DISPLAY xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | head -n 1; }
 has_host_window() { [ -n "$(host_window)" ]; }
 
