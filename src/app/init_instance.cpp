@@ -31,7 +31,10 @@ bool ExamHostApp::InitInstance(AppShell& shell) {
   auto relay = std::make_shared<UpdateReadyRelay>();
   ReplaceUpdater(*configuration, currentVersion, updateFolder, relay);
 
-  shell.RunExamWindow(*supervisor, instanceChannel_, *relay);
+  if (!shell.RunExamWindow(*supervisor, instanceChannel_, *relay)) {
+    shell.DestroySplash();
+    FatalExit();
+  }
   CloseInstanceChannel(instanceChannel_);
   instanceChannel_ = -1;
   return false;

@@ -16,7 +16,7 @@ class GtkAppShell : public AppShell {
   void ShowSplash() override;
   void DestroySplash() override { splash_.Destroy(); }
   void ShowMessage(const std::string& text) override;
-  void RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) override;
+  bool RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) override;
 
  private:
   ScorerContext scorers_;
