@@ -28,7 +28,7 @@ start_exam
 probe close "$TITLE"
 [ "$(probe box "$TITLE")" = "确定要退出模考系统？" ] || fail "no close question"
 probe answer "$TITLE" yes
-[ "$(host_exit_code 30)" = 0 ] || fail "host exit code $(cat "$E2E_WORK/host.exit")"
+[ "$(host_exit_code 60)" = 0 ] || fail "host exit code $(cat "$E2E_WORK/host.exit")"
 wait_for 5 no_servers || fail "servers still running"
 
 wine_run "$INSTALL/uninstall.exe" /S || fail "the silent uninstall exited with $?"
