@@ -24,6 +24,7 @@ class AppShell {
   // Creates the exam window and runs it until it ends; its watchdog keeps `supervisor`'s servers running.
   // `instanceChannel` is the claimed single-instance
   // channel (-1 for none) on which the window answers second starts; the update thread's report arrives
-  // through `relay`.
-  virtual void RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) = 0;
+  // through `relay`. False when the window could not be made (its message was shown): start-up then ends
+  // as after a failed start, with the servers stopped and exit code -1.
+  virtual bool RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) = 0;
 };

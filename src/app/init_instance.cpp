@@ -36,7 +36,10 @@ bool ExamHostApp::InitInstance(AppShell& shell) {
   ReplaceUpdater(*configuration, currentVersion, updateFolder, relay);
   TraceStep("workspace and updater ready");
 
-  shell.RunExamWindow(*supervisor, instanceChannel_, *relay);
+  if (!shell.RunExamWindow(*supervisor, instanceChannel_, *relay)) {
+    shell.DestroySplash();
+    FatalExit();
+  }
   CloseInstanceChannel(instanceChannel_);
   instanceChannel_ = -1;
   return false;

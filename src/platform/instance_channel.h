@@ -9,6 +9,10 @@
 // start-up, or after a hand-in), so neither side ever waits for the other.
 #include <string>
 
+// On Windows the request is this message posted to the running program's window (WM_ACTIVATE_INSTANCE),
+// whose handler restores it and brings it to the front.
+inline constexpr unsigned ACTIVATE_INSTANCE_MESSAGE = 1126;
+
 // Claims the channel `name` (the window's title) for this process and listens on it. Returns a handle, or -1 when another
 // process holds it or it cannot be created.
 int ClaimInstanceChannel(const std::string& name);

@@ -57,4 +57,5 @@ class UpdateWindow {
 // The window's handler of the update report: asks the candidate (message 135, caption "升级到新版本") and
 // on Yes starts the updater from the executable folder and ends the window; on No does nothing, so the
 // prompt comes again only at a later start. Returns 0.
-int OnUpdateReady(UpdateWindow& window, const std::string& exeFolder);
+// (`class`: <windows.h> declares a function of the same name.)
+int OnUpdateReady(class UpdateWindow& window, const std::string& exeFolder);

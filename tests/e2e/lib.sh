@@ -33,15 +33,7 @@ e2e_teardown() {
 }
 trap e2e_teardown EXIT
 
-# Polls `command` every 0.1 s for at most `seconds`; false when it never succeeded.
-wait_for() {
-  local seconds=$1; shift
-  local until=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $until ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 # An X server on a free display, with a window manager so that closing, minimising and activation
 # behave as on a desktop.

@@ -135,6 +135,12 @@ void AutomationObject::Invoke(DISPID id, WORD kind, VARTYPE resultType, void* re
   CallArguments arguments(argTypes, list);
   va_end(list);
   DISPPARAMS parameters = arguments.Parameters();
+  // A property put names its one argument as the new value.
+  DISPID putId = DISPID_PROPERTYPUT;
+  if (kind == INVOKE_PUT) {
+    parameters.cNamedArgs = 1;
+    parameters.rgdispidNamedArgs = &putId;
+  }
   VARIANT value;
   VariantInit(&value);
   EXCEPINFO exception{};

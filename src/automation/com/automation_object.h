@@ -28,6 +28,7 @@ class ComStatusError : public AutomationError {
 // Invocation kinds.
 inline constexpr WORD INVOKE_METHOD = DISPATCH_METHOD;
 inline constexpr WORD INVOKE_GET = DISPATCH_PROPERTYGET;
+inline constexpr WORD INVOKE_PUT = DISPATCH_PROPERTYPUT;  // one argument, the new value
 
 // Argument codes of an argument description, one byte per argument.
 inline constexpr char ARG_INT = 0x03;          // int, by value

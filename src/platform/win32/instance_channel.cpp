@@ -7,8 +7,8 @@
 #include "platform/files.h"
 
 // On Windows the channel is a named mutex, which only one process can create, and the running program's
-// window, found by its caption (the channel's name): the second start restores it and brings it to the
-// front itself, so there is nothing to listen for. Both are scoped to this user's session and to this
+// window, found by its caption (the channel's name): the second start posts it ACTIVATE_INSTANCE_MESSAGE
+// and lets it take the foreground, so there is nothing to listen for and neither side waits. Both are scoped to this user's session and to this
 // install folder: the mutex by its name, the window by the folder of the program that owns it.
 
 namespace {
@@ -63,9 +63,10 @@ bool RequestActivation(const std::string& name) {
   Search search{name, Lower(GetExeFolder())};
   EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
   if (!search.found || GetWindowThreadProcessId(search.found, nullptr) == GetCurrentThreadId()) return false;
-  if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
-  SetForegroundWindow(search.found);
-  return true;
+  DWORD owner = 0;
+  GetWindowThreadProcessId(search.found, &owner);
+  AllowSetForegroundWindow(owner);
+  return PostMessageA(search.found, ACTIVATE_INSTANCE_MESSAGE, 0, 0) != 0;
 }
 
 int ClaimInstanceChannel(const std::string& name) {

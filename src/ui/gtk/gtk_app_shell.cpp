@@ -33,11 +33,12 @@ void GtkAppShell::ShowMessage(const std::string& text) {
   ShowMessageBox(text);
 }
 
-void GtkAppShell::RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) {
+bool GtkAppShell::RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) {
   StartView();
   ShowDueSplash();
   GtkExamWindow window(supervisor, scorers_, view_);
   window.Run(splash_, instanceChannel, relay);
+  return true;
 }
 
 void GtkAppShell::StartView() {

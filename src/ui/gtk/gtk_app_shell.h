@@ -17,7 +17,7 @@ class GtkAppShell : public AppShell {
   void ShowMessage(const std::string& text) override;
   // The first call also starts the exam web view, so that WebKit starts up beside the servers.
   void RunEventsFor(int milliseconds) override;
-  void RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) override;
+  bool RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) override;
 
  private:
   void StartView();

@@ -1,0 +1,206 @@
+#include "ui/win32/exam_window.h"
+
+#include <cstdio>
+
+#include "automation/office_backend.h"
+#include "base/texts.h"
+#include "platform/codepage.h"
+#include "platform/win32/browser_emulation.h"
+#include "ui/win32/input_hooks.h"
+#include "ui/win32/message_box.h"
+#include "ui/win32/resources/resource_ids.h"
+#include "ui/win32/splash_window.h"
+#include "ui/win32/wide_text.h"
+#include "window/navigation_wait.h"
+
+namespace {
+
+constexpr UINT_PTR kSplashTimer = 1129;
+constexpr UINT kSplashDelayMs = 1000;
+
+}  // namespace
+
+Win32ExamWindow::Win32ExamWindow(ServerSupervisor& supervisor, const ScorerContext& scorers)
+    : dlg_(*this, supervisor, scorers, IniFile()), supervisor_(supervisor) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  icon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_EXAM_ICON), IMAGE_ICON,
+                                        GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  smallIcon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_EXAM_ICON), IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+}
+
+Win32ExamWindow::~Win32ExamWindow() {
+  if (window_) DestroyWindow(window_);
+  if (icon_) DestroyIcon(icon_);
+  if (smallIcon_) DestroyIcon(smallIcon_);
+}
+
+bool Win32ExamWindow::Run(SplashWindow& splash, UpdateReadyRelay& relay) {
+  splash_ = &splash;
+  // Exam pages are written for the newest engine: without this the control falls back to its oldest mode.
+  UseNewestBrowserMode();
+  CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_EXAM_WINDOW), nullptr, DialogProcedure,
+                     reinterpret_cast<LPARAM>(this));
+  if (!window_ || browserMissing_) {
+    hooks_.reset();
+    if (window_) DestroyWindow(window_);
+    window_ = nullptr;
+    ShowMessageBox(nullptr, AnsiText(BROWSER_MISSING));
+    std::fprintf(stderr, "examhost: %s\n", std::string(BROWSER_MISSING).c_str());
+    return false;
+  }
+  // The update thread waits in SendMessage until the prompt was answered; once the window is gone the
+  // relay lets it go.
+  HWND window = window_;
+  relay.Attach([window] { SendMessageW(window, WM_UPDATE_READY, 0, 0); });
+  while (PumpOne()) {
+  }
+  relay.Close();
+  // Ended during a hand-in (the session ends): the run ends with the question under way, its office ended.
+  dlg_.EndScoring(EndOfficeInstances);
+  hooks_.reset();
+  browser_.Destroy();
+  DestroyWindow(window_);
+  window_ = nullptr;
+  splash.Destroy();
+  return true;
+}
+
+bool Win32ExamWindow::PumpOne() {
+  MSG message;
+  if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+    PostQuitMessage(static_cast<int>(message.wParam));
+    return false;
+  }
+  Dispatch(message);
+  return true;
+}
+
+// What the dialog's pre-translation would do, without its keyboard navigation: the page's keys go through
+// the browser control first, and Enter and Escape are never turned into the dialog's OK and Cancel.
+void Win32ExamWindow::Dispatch(MSG& message) {
+  bool key = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
+  if (key && window_ && IsChild(window_, message.hwnd) && browser_.TranslateKey(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+}
+
+INT_PTR CALLBACK Win32ExamWindow::DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(window, DWLP_USER, lParam);
+    auto* self = reinterpret_cast<Win32ExamWindow*>(lParam);
+    self->window_ = window;
+    return self->OnInitDialog();
+  }
+  auto* self = reinterpret_cast<Win32ExamWindow*>(GetWindowLongPtrW(window, DWLP_USER));
+  return self ? self->Handle(message, wParam) : FALSE;
+}
+
+bool Win32ExamWindow::OnInitDialog() {
+  SetWindowTextW(window_, WideFromUtf8(APP_TITLE).c_str());
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+  hooks_ = std::make_unique<InputHooks>(dlg_, window_);
+  SetWindowPos(window_, nullptr, 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, SWP_NOZORDER);
+  // The control overlaps the client area by a pixel on the left and top and two on the right and bottom,
+  // so that none of its own edge shows.
+  RECT client;
+  GetClientRect(window_, &client);
+  RECT area{-1, -1, client.right + 2, client.bottom + 2};
+  BrowserEvents events{[this] { return dlg_.RightButtonPressPasses(); },
+                       [this](const std::string& url) { return OnBeforeNavigate(url); }};
+  if (!browser_.Create(window_, area, std::move(events))) {
+    browserMissing_ = true;
+    return FALSE;
+  }
+  cover_.Create(window_);
+  SetTimer(window_, WATCHDOG_TIMER, WATCHDOG_PERIOD_MS, nullptr);
+  std::string startUrl = dlg_.OnInitDialog();
+  browser_.KeepDropsAndDialogsOut();
+  browser_.Navigate(startUrl);
+  // The splash goes a second after the start page was asked for, while the window's loop runs on.
+  SetTimer(window_, kSplashTimer, kSplashDelayMs, nullptr);
+  return TRUE;
+}
+
+INT_PTR Win32ExamWindow::Handle(UINT message, WPARAM wParam) {
+  switch (message) {
+    case WM_PAINT:
+      if (!IsIconic(window_)) return FALSE;
+      PaintMinimised();
+      return TRUE;
+    case WM_QUERYDRAGICON:
+      SetWindowLongPtrW(window_, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(icon_));
+      return TRUE;
+    case WM_CLOSE:
+      dlg_.OnClose();
+      return TRUE;
+    case WM_COMMAND:
+      // OK (Enter) does nothing; Cancel asks like the close button instead of ending the exam at once.
+      if (LOWORD(wParam) == IDCANCEL) dlg_.OnClose();
+      return TRUE;
+    case WM_TIMER:
+      OnTimer(wParam);
+      return TRUE;
+    case WM_ACTIVATE_INSTANCE:
+      dlg_.OnActivateInstance();
+      return TRUE;
+    case WM_UPDATE_READY:
+      dlg_.OnUpdateReady();
+      return TRUE;
+    case WM_ENDSESSION:
+      // Windows is ending: the process may be gone once this returns, so the servers are stopped now.
+      if (wParam) {
+        dlg_.EndScoring(EndOfficeInstances);
+        supervisor_.Stop();
+      }
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void Win32ExamWindow::OnTimer(UINT_PTR id) {
+  if (id == kSplashTimer) {
+    KillTimer(window_, kSplashTimer);
+    splash_->Destroy();
+    return;
+  }
+  dlg_.OnTimer(static_cast<int>(id));
+  if (id == SCORING_TIMER && !dlg_.Scoring()) KillTimer(window_, SCORING_TIMER);
+}
+
+void Win32ExamWindow::PaintMinimised() {
+  PAINTSTRUCT paint;
+  HDC context = BeginPaint(window_, &paint);
+  SendMessageW(window_, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(context), 0);
+  RECT client;
+  GetClientRect(window_, &client);
+  int width = GetSystemMetrics(SM_CXICON), height = GetSystemMetrics(SM_CYICON);
+  DrawIcon(context, (client.right - width + 1) / 2, (client.bottom - height + 1) / 2, icon_);
+  EndPaint(window_, &paint);
+}
+
+// Every navigation passes the controller before it loads and waits for its decision in the event; a
+// hand-in scores on the controller's thread while this loop pumps the window's messages.
+bool Win32ExamWindow::OnBeforeNavigate(const std::string& url) {
+  return DecideNavigationNow(dlg_, url, [this] { return PumpOne(); });
+}
+
+bool Win32ExamWindow::AskYesNo(const std::string& text, const std::string& caption) {
+  return AskYesNoBox(window_, text, caption);
+}
+
+void Win32ExamWindow::ShowMessage(const std::string& text) { ShowMessageBox(window_, text); }
+
+void Win32ExamWindow::Activate() {
+  if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
+  SetForegroundWindow(window_);
+}
+
+void Win32ExamWindow::Quit() { PostQuitMessage(0); }
+
+void Win32ExamWindow::ShowScoringNotice(bool shown) {
+  cover_.Show(shown);
+  if (shown) SetTimer(window_, SCORING_TIMER, SCORING_PERIOD_MS, nullptr);
+}
