@@ -1,6 +1,7 @@
 #include "app/exam_host_app.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 #include "base/startup_trace.h"
@@ -54,14 +55,19 @@ int ExamHostApp::StartServers(const StartupWait& wait) {
 }
 
 // Each launch is probed until both servers answer; one that has not answered within the attempt's pause
-// is relaunched if it is no longer running. A server that ends at once never answers.
+// is relaunched if it is no longer running. A server that ends at once never answers. The pause is kept by
+// the clock, not by adding up the waits: probing takes time of its own (more under load, and on Windows),
+// and counting only the waits would stretch the minute before message 138 many times over.
 bool ExamHostApp::WaitForServers(const StartupWait& wait) {
+  using namespace std::chrono;
   int probe = std::max(1, timing_.probeMs);
   for (int attempt = 0; attempt < timing_.attempts; ++attempt) {
-    for (int waited = 0;; waited += probe) {
+    auto attemptEnd = steady_clock::now() + milliseconds(timing_.attemptPauseMs);
+    for (;;) {
       if (supervisor->Answering() && supervisor->CheckHealth()) return true;
-      if (waited >= timing_.attemptPauseMs) break;
-      wait(std::min(probe, timing_.attemptPauseMs - waited));
+      auto left = duration_cast<milliseconds>(attemptEnd - steady_clock::now()).count();
+      if (left <= 0) break;
+      wait(static_cast<int>(std::min<long long>(probe, left)));
     }
     supervisor->CheckHealth();
     supervisor->Start();

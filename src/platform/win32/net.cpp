@@ -38,16 +38,20 @@ bool PortAnswers(int port) {
   if (s == INVALID_SOCKET) return false;
   sockaddr_in address = Ipv4Address(INADDR_LOOPBACK, port);
   // Windows answers a refused loopback connection only after its SYN retries (about 2 s), so the
-  // connection is tried without blocking and given 50 ms, ample for a listener on the same machine.
+  // connection is tried without blocking and given 50 ms, ample for a listener on the same machine. A
+  // refusal is reported in the exception set and ends the wait at once: start-up probes every few
+  // milliseconds, and a full 50 ms per refused probe would stretch its minute-long wait elevenfold.
   u_long nonBlocking = 1;
   ioctlsocket(s, FIONBIO, &nonBlocking);
   bool connected = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   if (!connected && WSAGetLastError() == WSAEWOULDBLOCK) {
-    fd_set writable;
+    fd_set writable, failed;
     FD_ZERO(&writable);
     FD_SET(s, &writable);
+    FD_ZERO(&failed);
+    FD_SET(s, &failed);
     timeval wait{0, 50000};
-    connected = select(0, nullptr, &writable, nullptr, &wait) == 1;
+    connected = select(0, nullptr, &writable, &failed, &wait) == 1 && FD_ISSET(s, &writable);
   }
   closesocket(s);
   return connected;

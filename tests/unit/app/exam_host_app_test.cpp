@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <numeric>
+#include <algorithm>
 #include <vector>
 
 #include "base/texts.h"
@@ -92,9 +92,9 @@ TEST(ExamHostApp, ServersThatRunWithoutAnsweringAreNotStartedAndThePausesGoToThe
   app.CleanUp();
   EXPECT_EQ(Launches(install, "nginx"), 1) << "a running server is not launched again";
   EXPECT_EQ(Launches(install, "php-cgi"), 1);
-  ASSERT_FALSE(waits.empty());
+  ASSERT_GT(waits.size(), 1u);
   EXPECT_EQ(waits.front(), kQuick.stopPauseMs);
-  EXPECT_EQ(std::accumulate(waits.begin() + 1, waits.end(), 0), kQuick.attempts * kQuick.attemptPauseMs);
+  EXPECT_TRUE(std::all_of(waits.begin() + 1, waits.end(), [](int ms) { return ms > 0 && ms <= kQuick.probeMs; }));
 }
 
 TEST(ExamHostApp, ReadsTheVersionAndTheUpdateFolder) {
