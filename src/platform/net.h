@@ -6,3 +6,7 @@
 // and one with a listener as busy; on Windows without. The socket is closed at once, so nothing stays
 // open and another program may take the port afterwards.
 bool CanBindPort(int port);
+
+// True when something accepts TCP connections on `port` of the loopback address (the connection is closed
+// at once, before anything is sent).
+bool PortAccepts(int port);

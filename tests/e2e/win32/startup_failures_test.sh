@@ -27,15 +27,15 @@ rm -rf "$INSTALL/server/nginx/conf"
 folder="Z:${INSTALL//\//\\}\\server\\nginx\\conf\\"
 expect_failure "no server folder (136)" "程序找不到服务器目录(错误代码:-3)：$folder"
 
-rm -rf "$INSTALL"; make_install
-configure server max_port 10699  # a web port range that holds no port
+rm -rf "$INSTALL"; make_install 10740
+configure server max_port 10739  # a web port range that holds no port
 expect_failure "no free port (131)" "程序所需使用端口被占用，请停止使用端口后再启动本程序(错误代码:-2)！"
 
-rm -rf "$INSTALL"; make_install
+rm -rf "$INSTALL"; make_install 10740
 WINE_RUN_DLLOVERRIDES="ieframe=d;$WINE_RUN_DLLOVERRIDES" expect_failure "no browser control" \
   "无法创建网页浏览控件（WebBrowser），程序无法显示考试页面，即将退出。"
 
 # Last, as it waits for a minute: php-cgi.exe cannot be started, nginx.exe is stopped at the end.
-rm -rf "$INSTALL"; make_install
+rm -rf "$INSTALL"; make_install 10740
 rm "$INSTALL/server/php/php-cgi.exe"
 expect_failure "servers not started (138)" "服务器未能启动(错误代码:-4)" 120
