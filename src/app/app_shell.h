@@ -3,15 +3,22 @@
 // messages and the exam window. Texts are in the ANSI code page.
 #include <string>
 
+#include "platform/sleep.h"
+
 class ServerSupervisor;
 class UpdateReadyRelay;
 
 class AppShell {
  public:
   virtual ~AppShell() = default;
-  // Shows the splash picture and has it painted before returning.
+  // Shows the splash picture, at once or, at the latest, when the shell next runs its events
+  // (RunEventsFor, a message box, the exam window).
   virtual void ShowSplash() = 0;
   virtual void DestroySplash() = 0;
+  // Runs the toolkit's events for `milliseconds`. Start-up spends its pauses waiting for the servers this
+  // way, so that the exam window and its browser get ready meanwhile (the window is shown only once the
+  // servers answer). Without a loop to run, the thread sleeps.
+  virtual void RunEventsFor(int milliseconds) { SleepMs(milliseconds); }
   // An OK-only message box owned by no window.
   virtual void ShowMessage(const std::string& text) = 0;
   // Creates the exam window and runs it until it ends; its watchdog keeps `supervisor`'s servers running.

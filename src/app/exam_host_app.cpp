@@ -1,7 +1,9 @@
 #include "app/exam_host_app.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "base/startup_trace.h"
 #include "base/texts.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -25,8 +27,8 @@ ExamHostApp::~ExamHostApp() {
   SleepMs(timing_.shutdownPauseMs);
 }
 
-int ExamHostApp::StartWebServer() {
-  int failed = StartServers();
+int ExamHostApp::StartWebServer(const StartupWait& wait) {
+  int failed = StartServers(wait ? wait : StartupWait(SleepMs));
   if (failed) {
     bool aboutServers = failed == MSG_SERVER_FOLDER_MISSING || failed == MSG_SERVER_NOT_STARTED;
     std::string concerned = aboutServers ? serverFolder_ : configuration->Path();
@@ -36,22 +38,33 @@ int ExamHostApp::StartWebServer() {
   return failed;
 }
 
-int ExamHostApp::StartServers() {
+int ExamHostApp::StartServers(const StartupWait& wait) {
   if (configuration->State() == INI_MISSING) return MSG_CONFIG_MISSING;
   if (int failed = AllocatePorts()) return failed;
   if (!serverReady) return MSG_PORTS_BUSY;
+  TraceStep("ports allocated");
   supervisor->Stop();
-  SleepMs(timing_.stopPauseMs);
+  TraceStep("stale servers stopped");
+  wait(timing_.stopPauseMs);
   supervisor->Start();
-  SleepMs(timing_.settleMs);
-  return WaitForServers() ? 0 : MSG_SERVER_NOT_STARTED;
+  TraceStep("servers launched");
+  if (!WaitForServers(wait)) return MSG_SERVER_NOT_STARTED;
+  TraceStep("servers answer");
+  return 0;
 }
 
-bool ExamHostApp::WaitForServers() {
+// Each launch is probed until both servers answer; one that has not answered within the attempt's pause
+// is relaunched if it is no longer running. A server that ends at once never answers.
+bool ExamHostApp::WaitForServers(const StartupWait& wait) {
+  int probe = std::max(1, timing_.probeMs);
   for (int attempt = 0; attempt < timing_.attempts; ++attempt) {
-    if (supervisor->CheckHealth()) return true;
+    for (int waited = 0;; waited += probe) {
+      if (supervisor->Answering() && supervisor->CheckHealth()) return true;
+      if (waited >= timing_.attemptPauseMs) break;
+      wait(std::min(probe, timing_.attemptPauseMs - waited));
+    }
+    supervisor->CheckHealth();
     supervisor->Start();
-    SleepMs(timing_.attemptPauseMs);
   }
   return false;
 }

@@ -2,6 +2,7 @@
 // The application object: owns the configuration accessor and the web server supervisor, runs the
 // start-up steps that bring the exam site's servers up, and stops them at the end. The shell adds its own
 // steps (splash, single instance, exam window) around StartWebServer.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,12 +14,14 @@ class AppShell;
 // The pauses of the start-up wait and of shutdown; tests shorten them.
 struct StartupTiming {
   int stopPauseMs = 500;      // between killing stale servers and launching new ones
-  int settleMs = 50;          // between the launch and the first health check, so that a server that
-                              // ends at once is seen ended rather than counted as running
-  int attempts = 300;         // health checks before giving up with message 138
-  int attemptPauseMs = 200;   // between two health checks
+  int probeMs = 5;            // between two probes of whether both servers answer
+  int attempts = 300;         // launches waited for before giving up with message 138
+  int attemptPauseMs = 200;   // how long a launch is given to answer before dead servers are relaunched
   int shutdownPauseMs = 1000; // after the servers were killed, before the process ends
 };
+
+// How start-up spends a pause: by default the thread sleeps; a shell runs its events meanwhile.
+using StartupWait = std::function<void(int milliseconds)>;
 
 class ExamHostApp {
  public:
@@ -35,10 +38,11 @@ class ExamHostApp {
   // window until it ends. Returns false, as the program then ends.
   bool InitInstance(AppShell& shell);
 
-  // Configuration present (137), ports (136, 131), stale servers killed, servers launched and waited for
-  // (138). Returns the message it ended with, 0 when both servers run; a failure is also written to standard
-  // error as one line with the folder or file concerned.
-  int StartWebServer();
+  // Configuration present (137), ports (136, 131), stale servers killed, the fixed pause, servers launched
+  // and waited for until both run and answer on their ports, dead ones relaunched (138). Returns the
+  // message it ended with, 0 when both servers answer; a failure is also written to standard error as one
+  // line with the folder or file concerned. The pauses are spent in `wait` (sleeping when none is given).
+  int StartWebServer(const StartupWait& wait = nullptr);
   // The text of a message of StartWebServer: message 136 names the server folder.
   std::string StartupMessage(int id) const;
 
@@ -60,8 +64,8 @@ class ExamHostApp {
   StartupTiming timing_;
 
  private:
-  int StartServers();
-  bool WaitForServers();
+  int StartServers(const StartupWait& wait);
+  bool WaitForServers(const StartupWait& wait);
 
   std::string serverFolder_;  // named by message 136
   int instanceChannel_ = -1;  // the single-instance channel while this process holds it

@@ -2,6 +2,7 @@
 
 #include "app/app_shell.h"
 #include "app/exam_host_app.h"
+#include "base/startup_trace.h"
 #include "base/texts.h"
 #include "platform/instance_channel.h"
 #include "platform/process.h"
@@ -20,8 +21,11 @@ bool ExamHostApp::InitInstance(AppShell& shell) {
     ExitProcessNow(0);
   }
 
+  TraceStep("instance lock claimed");
   shell.ShowSplash();
-  if (int failed = StartWebServer()) {
+  TraceStep("splash requested");
+  // The shell runs its events through the pauses, so its window and browser get ready beside the servers.
+  if (int failed = StartWebServer([&shell](int milliseconds) { shell.RunEventsFor(milliseconds); })) {
     shell.ShowMessage(StartupMessage(failed));
     // The splash stays behind the message of a missing server folder until the process ends.
     if (failed != MSG_SERVER_FOLDER_MISSING) shell.DestroySplash();
@@ -30,6 +34,7 @@ bool ExamHostApp::InitInstance(AppShell& shell) {
   PrepareWorkspace(*configuration, updateFolder);
   auto relay = std::make_shared<UpdateReadyRelay>();
   ReplaceUpdater(*configuration, currentVersion, updateFolder, relay);
+  TraceStep("workspace and updater ready");
 
   if (!shell.RunExamWindow(*supervisor, instanceChannel_, *relay)) {
     shell.DestroySplash();

@@ -6,6 +6,9 @@
 WordStarter OfficeWordStarter();
 ExcelStarter OfficeExcelStarter();
 
+// Whether this backend's sessions may be used and ended on another thread than the one that started them.
+bool OfficeSessionsMoveBetweenThreads();
+
 // Ends at once every Office instance this backend started that is still running, for a program that must
 // end now (asked to by the system during a hand-in); a scorer waiting on one sees it ended.
 void EndOfficeInstances();

@@ -220,7 +220,7 @@ int ExcelHorizontalAlignment(int horiJustify, bool distributed) {
   if (distributed) return -4117;
   switch (horiJustify) {
     case 1: return -4131;  // left
-    case 2: return -4108;  // centre
+    case 2: return EXCEL_ALIGN_CENTER;
     case 3: return -4152;  // right
     case 4: return -4130;  // justify
     case 5: return 5;      // fill

@@ -37,6 +37,8 @@ int WordLineWidth(int widthHundredthMm);
 float WordBrightness(int luminancePercent);
 
 // Excel.
+inline constexpr int EXCEL_ALIGN_CENTER = -4108;
+inline constexpr int EXCEL_ALIGN_CENTER_ACROSS = 7;  // xlCenterAcrossSelection
 int ExcelHorizontalAlignment(int horiJustify, bool distributed);
 int ExcelVerticalAlignment(int vertJustify, bool distributed);
 int ExcelUnderline(int fontUnderline);

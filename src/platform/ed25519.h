@@ -1,7 +1,8 @@
 #pragma once
-// Ed25519 signatures (libgcrypt on Linux). Keys and signatures are raw bytes: a secret key of 64 bytes
-// (the 32-byte seed followed by the public key), a public key of 32, a signature of 64. Messages are short
-// (at most ED25519_MAX_MESSAGE bytes, a limit of libgcrypt's): sign the Sha512 digest of anything longer.
+// Ed25519 signatures (libgcrypt, on Windows Debian's MinGW build of it). Keys and signatures are raw bytes:
+// a secret key of 64 bytes (the 32-byte seed followed by the public key), a public key of 32, a signature of
+// 64. Messages are short (at most ED25519_MAX_MESSAGE bytes, a limit of libgcrypt's): sign the Sha512
+// digest of anything longer.
 #include <string>
 
 inline constexpr size_t ED25519_SECRET_KEY_SIZE = 64;

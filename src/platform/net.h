@@ -7,6 +7,6 @@
 // open and another program may take the port afterwards.
 bool CanBindPort(int port);
 
-// True when something accepts TCP connections on `port` of the loopback address (the connection is closed
-// at once, before anything is sent).
-bool PortAccepts(int port);
+// True when a program accepts TCP connections on 127.0.0.1:`port`: a connection is made and closed at
+// once, without sending anything.
+bool PortAnswers(int port);

@@ -14,6 +14,9 @@ struct ScorerContext {
   std::string webRoot;
   WordStarter startWord;
   ExcelStarter startExcel;
+  // True when a session may be used and ended on another thread than the one that started it, so that a
+  // hand-in may start its offices ahead (LibreOffice's may; COM objects belong to the thread that made them).
+  bool sessionsMoveBetweenThreads = false;
 };
 
 int ScoreWord(const ScorerContext& context, const std::string& documentPath, const std::string& criteriaPath,

@@ -2,6 +2,7 @@
 
 #include "base/mbcs.h"
 #include "scoring/http_client.h"
+#include "scoring/office_head_start.h"
 
 namespace {
 
@@ -14,15 +15,10 @@ std::string Setting(const IniFile& config, const char* key) {
   return value;
 }
 
-}  // namespace
-
-void RunScoring(const IniFile& config, int port, const ScorerContext& context, const std::string& segment,
-                const ScoringRunControl& control) {
-  RunScoring(config, port, context.webRoot, ScorerEntry(context), segment, control);
-}
-
-void RunScoring(const IniFile& config, int port, const std::string& webRoot, const ScorerCall& scorer,
-                const std::string& segment, const ScoringRunControl& control) {
+// The three questions in order; `scored` is told of each question once its scorer has returned.
+void RunQuestions(const IniFile& config, int port, const std::string& webRoot, const ScorerCall& scorer,
+                  const std::string& segment, const ScoringRunControl& control,
+                  const std::function<void(const std::string& type)>& scored) {
   auto stopped = [&] { return control.stop && *control.stop; };
   std::string host = Setting(config, "interface_url");
   std::string listPath = Setting(config, "interface_type");
@@ -34,6 +30,7 @@ void RunScoring(const IniFile& config, int port, const std::string& webRoot, con
     std::string record = HttpGet(host, port, listPath + exam + "/type/" + type, control.limits);
     ResultRecord result;
     int score = ScoreQuestion(result, webRoot, record, type, scorer);
+    scored(type);
     if (stopped()) return;  // a question cut short by the end of the program is not reported as scored
     HttpPost(host, port, reportPath,
              HttpFields{{"bid", result[RESULT_BID]},
@@ -44,4 +41,31 @@ void RunScoring(const IniFile& config, int port, const std::string& webRoot, con
                         {"type", type}},
              control.limits);
   }
+}
+
+}  // namespace
+
+void RunScoring(const IniFile& config, int port, const ScorerContext& context, const std::string& segment,
+                const ScoringRunControl& control) {
+  if (!control.startOfficesAhead || !context.sessionsMoveBetweenThreads) {
+    RunScoring(config, port, context.webRoot, ScorerEntry(context), segment, control);
+    return;
+  }
+  // Both offices start together: the Excel one is up by the time its question comes, and on two or more
+  // processors two starts side by side take little longer than one.
+  OfficeHeadStart<WordSession> word(context.startWord);
+  OfficeHeadStart<ExcelSession> excel(context.startExcel);
+  ScorerContext ahead = context;
+  ahead.startWord = [&word] { return word.Take(); };
+  ahead.startExcel = [&excel] { return excel.Take(); };
+  // A question's office that its scorer did not take (no file, a missing file) is ended at once.
+  RunQuestions(config, port, context.webRoot, ScorerEntry(ahead), segment, control, [&](const std::string& type) {
+    if (type == "word") word.Release();
+    if (type == "excel") excel.Release();
+  });
+}
+
+void RunScoring(const IniFile& config, int port, const std::string& webRoot, const ScorerCall& scorer,
+                const std::string& segment, const ScoringRunControl& control) {
+  RunQuestions(config, port, webRoot, scorer, segment, control, [](const std::string&) {});
 }

@@ -41,6 +41,9 @@ class ServerSupervisor : public Server {
   // Clears the flag of each server that is not running, so the next Start relaunches it. True when both
   // run.
   bool CheckHealth();
+  // True when both servers accept connections on their ports ([server] port and php_port): they run and
+  // the start page can be asked for.
+  bool Answering() const;
 
   // <exe folder>\<[webserver] path>: the folder that holds the nginx and php folders.
   std::string BaseFolder() const;
@@ -50,6 +53,7 @@ class ServerSupervisor : public Server {
 
  private:
   bool Owns(const ProcessEntry& process) const;
+  int Port(const char* key, int fallback) const;
 
   std::string path_;
 };

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <chrono>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -21,12 +20,6 @@ namespace {
 
 constexpr const char* kDocument = "C:\\WORK\\a.doc";
 constexpr DISPID kWholeStory = 524;
-
-// Waits a little for the server of the last session to be gone.
-bool NoServerLeft() {
-  for (int i = 0; i < 50 && ServerProcesses() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  return ServerProcesses() == 0;
-}
 
 class ComSessions : public testing::Test {
  protected:

@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/process.h"
 
@@ -56,3 +58,8 @@ void WriteControlFile(const std::string& name, const std::string& text) {
 void Misbehave(const std::string& what) { WriteControlFile("misbehave", what); }
 
 int ServerProcesses() { return static_cast<int>(FindProcessesByImage(kServerImage).size()); }
+
+bool NoServerLeft() {
+  for (int i = 0; i < 50 && ServerProcesses() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  return ServerProcesses() == 0;
+}

@@ -17,3 +17,5 @@ void WriteControlFile(const std::string& name, const std::string& text);
 void Misbehave(const std::string& what);
 // Test automation server processes now running.
 int ServerProcesses();
+// Waits up to 5 s for every server process to be gone; false when one is still running.
+bool NoServerLeft();

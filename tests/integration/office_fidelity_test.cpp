@@ -1,7 +1,7 @@
 // Values Word and Excel show in their own way, read by the LibreOffice sessions from real documents
 // (tests/data/office/make_samples.py): pictures in the text, Word's stored line spacing, vertically merged
 // rows, a page saved under a .doc name, Excel's General numbers and Chinese dates whatever the locale the
-// program runs in, and chart series names.
+// program runs in, chart series names, and centre across selection.
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -93,6 +93,28 @@ TEST(OfficeFidelity, ExcelShowsGeneralNumbersAndChineseDatesInAnyLocale) {
     ScopedLocale scoped(locale);
     EXPECT_EQ(WorkbookReading(), expected) << locale;
   }
+}
+
+// A title centred across A1:C1 by Excel's centre across selection, which the office imports as a merged
+// area, beside a real merged and centred A2:C2 and a centred A3: alignment and merge state of each.
+std::string CentreAcrossReading(const char* file) {
+  std::unique_ptr<ExcelSession> excel = StartUnoExcel();
+  if (!excel) return "no office";
+  auto sheet = excel->Workbooks()->Open(InsidePath(kAnswers + file))->ActiveSheet();
+  std::string reading;
+  for (auto [first, last] : {std::pair{"A1", "A1"}, {"C1", "C1"}, {"A1", "C1"}, {"A2", "C2"}, {"A3", "A3"}}) {
+    auto range = sheet->Range(first, last);
+    reading += std::to_string(range->HorizontalAlignment()) + "/" + std::to_string(range->MergeCells()) + " ";
+  }
+  return reading;
+}
+
+TEST(OfficeFidelity, ExcelCentreAcrossSelectionIsNotAMergeInAnyLocale) {
+  for (const char* file : {"excel-centre-across.xls", "excel-centre-across.xlsx"})
+    for (const char* locale : {"C", "zh_CN.UTF-8"}) {
+      ScopedLocale scoped(locale);
+      EXPECT_EQ(CentreAcrossReading(file), "7/0 7/0 7/0 -4108/-1 -4108/0 ") << file << " " << locale;
+    }
 }
 
 // The sample bank's right answers score alike, and in full, whatever the locale examscore runs in.

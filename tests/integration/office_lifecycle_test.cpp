@@ -1,6 +1,7 @@
 // The life of one private office: it ends on every path, a crashed or hung office becomes AutomationError
 // within a bounded time, an office that does not come up in time fails its start, and the candidate's file is
-// neither written nor locked.
+// neither written nor locked. Offices a hand-in starts ahead end as soon as they are not needed, and none
+// outlives the scoring run.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -8,12 +9,19 @@
 #include <fstream>
 #include <thread>
 #include <unistd.h>
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
+#include "automation/office_backend.h"
 #include "automation/uno/uno_excel_session.h"
 #include "automation/uno/uno_word_session.h"
+#include "base/ini_file.h"
 #include "platform/files.h"
+#include "scoring/scoring_run.h"
+#include "support/loopback_server.h"
 #include "support/office_processes.h"
 #include "support/temp_folder.h"
 
@@ -143,6 +151,96 @@ TEST_F(OfficeLifecycle, OfficeStalledWhileStartingFailsWithinItsDeadline) {
   stopper.join();
   ASSERT_FALSE(pipe.empty()) << "the office's pipe never appeared";
   EXPECT_FALSE(std::filesystem::exists(pipe));
+}
+
+// A scripted exam site for the sample bank's files: the question records a test gives, "ok" to every
+// report, and `onRequest` called with each request before it is answered.
+struct ScriptedSite {
+  ScriptedSite(std::map<std::string, std::string> records, std::function<void(const std::string&)> onRequest)
+      : server([records, onRequest](const std::string& request) {
+          onRequest(request);
+          std::string type = request.substr(0, request.find(" HTTP/"));
+          type = type.substr(type.rfind('/') + 1);
+          bool list = request.rfind("GET ", 0) == 0;
+          return LoopbackServer::Response("200 OK", list ? records.at(type) : "ok\n");
+        }) {
+    install.Write("global.ini", "[server]\ninterface_url=127.0.0.1\ninterface_type=question/\n"
+                                "interface_score=/report.php\n");
+  }
+  // Runs the hand-in against the site with the offices started ahead, the way the host does.
+  void RunScoring(const std::atomic<bool>* stop = nullptr) {
+    ScorerContext context{InsidePath(EXAMHOST_SOURCE_DIR "/site/server/nginx/html") + "\\", OfficeWordStarter(),
+                          OfficeExcelStarter(), OfficeSessionsMoveBetweenThreads()};
+    ::RunScoring(IniFile(install.Inside() + "\\global.ini"), server.Port(), context, "exam", {stop, {}});
+  }
+  size_t Reports() const {
+    std::vector<std::string> requests = server.Requests();
+    return std::count_if(requests.begin(), requests.end(), [](const std::string& r) { return r.rfind("POST", 0) == 0; });
+  }
+
+  TempFolder install;
+  LoopbackServer server;
+};
+
+// Offices alive among `offices` once `done` holds for them, or after `limit`.
+std::vector<int> AliveWhen(const std::vector<int>& offices, const std::function<bool(size_t alive)>& done,
+                           std::chrono::milliseconds limit) {
+  std::vector<int> alive;
+  for (auto end = std::chrono::steady_clock::now() + limit;; std::this_thread::sleep_for(std::chrono::milliseconds(10))) {
+    alive.clear();
+    for (int pid : offices)
+      if (kill(pid, 0) == 0) alive.push_back(pid);
+    if (done(alive.size()) || std::chrono::steady_clock::now() >= end) return alive;
+  }
+}
+
+// The Word question has no file name, or its file is missing: of the two offices started ahead as the
+// run begins, the Word question's is ended at once, and the Excel question's scores its question.
+TEST_F(OfficeLifecycle, AnOfficeStartedAheadForAQuestionWithoutAFileEndsAtOnce) {
+  for (const std::string record : {"101", "101|absent.doc|1"}) {
+    std::vector<int> startedAhead, aliveAtExcelList;
+    ScriptedSite site({{"word", record}, {"excel", "102|2001.xls|2"}, {"windows", "103"}},
+                      [&](const std::string& request) {
+                        // The run waits for these answers: offices that come up meanwhile were started ahead.
+                        if (request.rfind("GET /question/exam/type/word", 0) == 0) {
+                          for (int tries = 0; tries < 1000 && startedAhead.size() < 2; ++tries) {
+                            startedAhead = ProcessesMentioning(temp_.Native());
+                            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                          }
+                        }
+                        if (request.rfind("GET /question/exam/type/excel", 0) == 0)
+                          aliveAtExcelList = AliveWhen(startedAhead, [](size_t alive) { return alive < 2; },
+                                                       std::chrono::seconds(3));
+                      });
+    site.RunScoring();
+    EXPECT_EQ(startedAhead.size(), 2u) << record << ": both offices are started as the run begins";
+    EXPECT_EQ(aliveAtExcelList.size(), 1u) << record << ": the Word question's office was not ended at once";
+    ASSERT_EQ(site.Reports(), 3u) << record;
+    EXPECT_NE(site.server.Requests()[3].find("score=6"), std::string::npos) << site.server.Requests()[3];
+  }
+}
+
+// A hand-in that ends early (the host asked to end: the run's stop flag, then every office ended) while an
+// office is starting, or while one question's office is lent and the next one's starts ahead: the run
+// returns soon, reports nothing more, and leaves no office behind.
+TEST_F(OfficeLifecycle, AHandInEndedEarlyLeavesNoOfficeStartedAhead) {
+  for (const std::string endAt : {"GET /question/exam/type/word", "POST /report.php"}) {
+    std::atomic<bool> stop{false};
+    ScriptedSite site({{"word", "101|1001.doc|1"}, {"excel", "102|2001.xls|2"}, {"windows", "103"}},
+                      [&](const std::string& request) {
+                        if (request.rfind(endAt, 0) != 0 || stop) return;
+                        // as the host's end does: stop the run, then end every office of the backend
+                        for (int tries = 0; tries < 500 && ProcessesMentioning(temp_.Native()).empty(); ++tries)
+                          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                        stop = true;
+                        EndOfficeInstances();
+                      });
+    auto started = std::chrono::steady_clock::now();
+    site.RunScoring(&stop);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10)) << endAt;
+    EXPECT_EQ(site.Reports(), endAt[0] == 'P' ? 1u : 0u) << endAt;
+    EXPECT_TRUE(ProcessesMentioning(temp_.Native()).empty()) << endAt;
+  }
 }
 
 }  // namespace

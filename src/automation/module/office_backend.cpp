@@ -48,6 +48,8 @@ ExcelStarter OfficeExcelStarter() {
   };
 }
 
+bool OfficeSessionsMoveBetweenThreads() { return true; }
+
 // A module never opened has started nothing, and is not opened for this.
 void EndOfficeInstances() {
   if (!moduleLoaded) return;

@@ -12,4 +12,6 @@ ExcelStarter OfficeExcelStarter() {
   return [] { return std::unique_ptr<ExcelSession>(); };
 }
 
+bool OfficeSessionsMoveBetweenThreads() { return true; }
+
 void EndOfficeInstances() {}

@@ -12,4 +12,6 @@ ExcelStarter OfficeExcelStarter() {
   return [] { return StartUnoExcel(); };
 }
 
+bool OfficeSessionsMoveBetweenThreads() { return true; }
+
 void EndOfficeInstances() { EndOfficeProcesses(); }

@@ -11,6 +11,7 @@
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <cppuhelper/bootstrap.hxx>
 #include <filesystem>
@@ -183,8 +184,8 @@ bool OfficeInstance::Connect() {
         continue;
       }
       try {
-        Reference<office::uno::XComponentContext> remote(resolver->resolve(url), UNO_QUERY_THROW);
-        desktop_ = office::frame::Desktop::create(remote);
+        context_.set(resolver->resolve(url), UNO_QUERY_THROW);
+        desktop_ = office::frame::Desktop::create(context_);
         Disarm();
         return true;
       } catch (const office::connection::NoConnectException&) {
@@ -209,6 +210,7 @@ void OfficeInstance::Shutdown() {
   }
   documents_.clear();
   desktop_.clear();
+  context_.clear();
   // An office ends some 50 ms after terminate, but one that dropped the connection while answering it
   // may never end: nothing of it is needed any more, so it is killed after a short wait.
   if (!WaitForOfficeProcess(pid_, kEndMilliseconds)) KillOfficeProcess(pid_);
@@ -244,6 +246,12 @@ Reference<office::lang::XComponent> OfficeInstance::Load(const std::string& path
   for (std::string_view accepted : acceptedFilters)
     if (filter.rfind(accepted, 0) == 0) return document;
   throw AutomationError("not a document of the expected kind (" + filter + "): " + path);
+}
+
+Reference<office::uno::XInterface> OfficeInstance::Create(const char* service,
+                                                         const office::uno::Sequence<office::uno::Any>& arguments) {
+  return context_->getServiceManager()->createInstanceWithArgumentsAndContext(rtl::OUString::createFromAscii(service),
+                                                                              arguments, context_);
 }
 
 void OfficeInstance::Close(const Reference<office::lang::XComponent>& closing) {

@@ -8,6 +8,7 @@
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/Exception.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -69,6 +70,11 @@ class OfficeInstance {
     }
   }
 
+  // An instance of one of the office's services, made inside the office with `arguments`; call it inside
+  // Guarded.
+  office::uno::Reference<office::uno::XInterface> Create(const char* service,
+                                                         const office::uno::Sequence<office::uno::Any>& arguments);
+
   int Pid() const { return pid_; }
 
  private:
@@ -86,6 +92,7 @@ class OfficeInstance {
   std::string profile_;
   std::string pipe_;
   int pid_ = -1;
+  office::uno::Reference<office::uno::XComponentContext> context_;
   office::uno::Reference<office::frame::XDesktop2> desktop_;
   std::vector<office::uno::Reference<office::lang::XComponent>> documents_;
   int copies_ = 0;

@@ -19,6 +19,8 @@
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/io/XInputStream.hpp>
+#include <com/sun/star/io/XStream.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/uno/RuntimeException.hpp>
@@ -38,6 +40,7 @@
 #include <com/sun/star/table/XTableChartsSupplier.hpp>
 #include <com/sun/star/table/XTableColumns.hpp>
 #include <com/sun/star/text/XText.hpp>
+#include <com/sun/star/ucb/XSimpleFileAccess.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XNumberFormatTypes.hpp>
 #include <com/sun/star/util/XNumberFormats.hpp>
@@ -48,6 +51,7 @@
 
 #include "automation/excel_area.h"
 #include "automation/office_values.h"
+#include "automation/stored_formats.h"
 #include "automation/uno/uno_properties.h"
 #include "automation/uno/uno_text.h"
 
@@ -104,15 +108,113 @@ Area UsedArea(const Sheet& sheet) {
   return AreaOf(Reference<office::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW));
 }
 
+bool IsMerged(const Sheet& sheet, int row, int column) {
+  Reference<office::sheet::XSheetCellRange> cell(sheet->getCellRangeByPosition(column, row, column, row),
+                                                 UNO_QUERY_THROW);
+  Reference<office::sheet::XSheetCellCursor> cursor = sheet->createCursorByRange(cell);
+  cursor->collapseToMergedArea();
+  Area area = AreaOf(Reference<office::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW));
+  return area.Rows() > 1 || area.Columns() > 1;
+}
+
+// All bytes of a stream element of a storage or package.
+std::string StreamBytes(const office::uno::Any& element) {
+  Reference<office::io::XInputStream> in(element, UNO_QUERY);
+  if (!in.is()) in = Reference<office::io::XStream>(element, UNO_QUERY_THROW)->getInputStream();
+  std::string bytes;
+  Sequence<sal_Int8> chunk;
+  while (in->readBytes(chunk, 1 << 16) > 0)
+    bytes.append(reinterpret_cast<const char*>(chunk.getConstArray()), static_cast<size_t>(chunk.getLength()));
+  return bytes;
+}
+
+// The cell formats the workbook's own file stores, read through the office once, when a cell the office
+// shows centred or merged first needs them: the office imports Excel's centre across selection (and a
+// fill) as a merged area, centred like a real merge, and keeps nothing else of it.
+class WorkbookFile {
+ public:
+  WorkbookFile(App app, Reference<office::sheet::XSpreadsheetDocument> document)
+      : app_(std::move(app)), document_(std::move(document)) {}
+
+  // Inside a guarded call. Nothing when the file cannot be read or does not list the office's sheets.
+  const StoredSheet* Sheet(int index) {
+    if (!read_) {
+      read_ = true;
+      book_ = Read();
+      Reference<office::container::XIndexAccess> sheets(document_->getSheets(), UNO_QUERY_THROW);
+      if (book_ && book_->sheets.size() != static_cast<size_t>(sheets->getCount())) book_.reset();
+    }
+    if (!book_ || index < 0 || static_cast<size_t>(index) >= book_->sheets.size()) return nullptr;
+    return &book_->sheets[static_cast<size_t>(index)];
+  }
+  const StoredWorkbook& Book() const { return *book_; }
+
+ private:
+  std::optional<StoredWorkbook> Read() {
+    Reference<office::frame::XModel> model(document_, UNO_QUERY_THROW);
+    std::string filter;
+    for (const auto& arg : model->getArgs())
+      if (arg.Name == "FilterName") filter = OUStringToUtf8(As<rtl::OUString>(arg.Value));
+    bool biff = filter.starts_with("MS Excel 97");  // BIFF8; the reader takes no older version
+    if (!biff && !filter.starts_with("Calc MS Excel 2007") && !filter.starts_with("Calc Office Open XML"))
+      return std::nullopt;
+    try {
+      Reference<office::ucb::XSimpleFileAccess> files(app_->office->Create("com.sun.star.ucb.SimpleFileAccess", {}),
+                                                       UNO_QUERY_THROW);
+      office::uno::Any stream(files->openFileRead(model->getURL()));
+      Sequence<office::uno::Any> file(&stream, 1);
+      if (biff) {
+        Reference<office::container::XNameAccess> storage(app_->office->Create("com.sun.star.embed.OLESimpleStorage", file),
+                                                          UNO_QUERY_THROW);
+        if (!storage->hasByName("Workbook")) return std::nullopt;
+        return ReadBiffFormats(StreamBytes(storage->getByName("Workbook")));
+      }
+      Reference<office::container::XNameAccess> package(
+          app_->office->Create("com.sun.star.packages.zip.ZipFileAccess", file), UNO_QUERY_THROW);
+      return ReadXlsxFormats([&](const std::string& name) -> std::optional<std::string> {
+        rtl::OUString part = Utf8ToOUString(name);
+        if (!package->hasByName(part)) return std::nullopt;
+        return StreamBytes(package->getByName(part));
+      });
+    } catch (const office::uno::RuntimeException&) {
+      throw;
+    } catch (const office::uno::Exception&) {
+      return std::nullopt;  // the file is not what its filter says: the office's own reading stands
+    }
+  }
+
+  App app_;
+  Reference<office::sheet::XSpreadsheetDocument> document_;
+  bool read_ = false;
+  std::optional<StoredWorkbook> book_;
+};
+
 // The cells of one sheet as the Excel objects read them. A call to the office costs about a tenth of a
 // millisecond, so the used area (with a margin of one cell for the lines of neighbouring cells) is read
 // in a few calls when first needed: the values of all its cells at once, and the formatting once for each
 // group of cells that share one format. A cell outside it is read on its own.
 class SheetCells {
  public:
-  SheetCells(Sheet sheet, Reference<office::util::XNumberFormatsSupplier> formats)
-      : sheet_(std::move(sheet)), numberFormats_(std::move(formats)) {}
+  SheetCells(Sheet sheet, Reference<office::util::XNumberFormatsSupplier> formats, std::shared_ptr<WorkbookFile> file)
+      : sheet_(std::move(sheet)), numberFormats_(std::move(formats)), file_(std::move(file)) {}
   const Sheet& Office() const { return sheet_; }
+
+  // A cell the office shows centred is centred across the selection where the file says so.
+  int HorizontalAlignment(int row, int column) {
+    const Values& cell = Format(row, column);
+    int alignment = ExcelHorizontalAlignment(AsInt(cell[kHoriJustify]), AsInt(cell[kHoriJustifyMethod]) == 1);
+    if (alignment != EXCEL_ALIGN_CENTER) return alignment;
+    const StoredSheet* stored = Stored();
+    bool across = stored && file_->Book().Horizontal(*stored, row, column) == StoredAlignment::kCentreAcross;
+    return across ? EXCEL_ALIGN_CENTER_ACROSS : alignment;
+  }
+
+  // A cell the office shows merged is merged for Excel only inside a merged area the file lists.
+  bool Merged(int row, int column) {
+    if (!IsMerged(sheet_, row, column)) return false;
+    const StoredSheet* stored = Stored();
+    return !stored || file_->Book().InMergedArea(*stored, row, column);
+  }
 
   const Values& Format(int row, int column) {
     if (Inside(row, column)) return groups_[group_[Index(row, column)]];
@@ -218,8 +320,16 @@ class SheetCells {
     return known->second;
   }
 
+  const StoredSheet* Stored() {
+    if (!sheetIndex_)
+      sheetIndex_ = Reference<office::sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+    return file_->Sheet(*sheetIndex_);
+  }
+
   Sheet sheet_;
   Reference<office::util::XNumberFormatsSupplier> numberFormats_;
+  std::shared_ptr<WorkbookFile> file_;
+  std::optional<int> sheetIndex_;
   bool read_ = false;
   Area area_{0, 0, -1, -1};
   Sequence<Values> values_;
@@ -388,15 +498,6 @@ class UnoInterior : public ExcelInterior {
 
 enum class View { kCells, kRows, kColumns };
 
-bool IsMerged(const Sheet& sheet, int row, int column) {
-  Reference<office::sheet::XSheetCellRange> cell(sheet->getCellRangeByPosition(column, row, column, row),
-                                                 UNO_QUERY_THROW);
-  Reference<office::sheet::XSheetCellCursor> cursor = sheet->createCursorByRange(cell);
-  cursor->collapseToMergedArea();
-  Area area = AreaOf(Reference<office::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW));
-  return area.Rows() > 1 || area.Columns() > 1;
-}
-
 class UnoRange : public ExcelRange {
  public:
   UnoRange(App app, SharedCells cells, Area area, View view = View::kCells)
@@ -421,7 +522,7 @@ class UnoRange : public ExcelRange {
   }
   int MergeCells() override {
     return app_->Guarded([&] {
-      return Uniform(area_, [&](int r, int c) { return IsMerged(cells_->Office(), r, c) ? -1 : 0; }, EXCEL_MIXED);
+      return Uniform(area_, [&](int r, int c) { return cells_->Merged(r, c) ? -1 : 0; }, EXCEL_MIXED);
     });
   }
   std::string Text() override {
@@ -430,9 +531,9 @@ class UnoRange : public ExcelRange {
     });
   }
   int HorizontalAlignment() override {
-    return UniformCells(app_, *cells_, area_, [](const Values& cell) {
-      return ExcelHorizontalAlignment(AsInt(cell[kHoriJustify]), AsInt(cell[kHoriJustifyMethod]) == 1);
-    }, EXCEL_MIXED);
+    return app_->Guarded([&] {
+      return Uniform(area_, [&](int r, int c) { return cells_->HorizontalAlignment(r, c); }, EXCEL_MIXED);
+    });
   }
   int VerticalAlignment() override {
     return UniformCells(app_, *cells_, area_, [](const Values& cell) {
@@ -674,10 +775,11 @@ class UnoChart : public ExcelChart {
 class UnoWorkbook : public ExcelWorkbook {
  public:
   UnoWorkbook(App app, Reference<office::sheet::XSpreadsheetDocument> document)
-      : app_(std::move(app)), document_(std::move(document)) {}
+      : app_(std::move(app)), document_(std::move(document)), file_(std::make_shared<WorkbookFile>(app_, document_)) {}
   std::unique_ptr<ExcelWorksheet> ActiveSheet() override {
     return std::make_unique<UnoWorksheet>(app_, app_->Guarded([&] {
-      return std::make_shared<SheetCells>(Active(), Reference<office::util::XNumberFormatsSupplier>(document_, UNO_QUERY_THROW));
+      return std::make_shared<SheetCells>(Active(), Reference<office::util::XNumberFormatsSupplier>(document_, UNO_QUERY_THROW),
+                                          file_);
     }));
   }
   // The office keeps no chart selection: the active chart is the first chart embedded in the active
@@ -708,6 +810,7 @@ class UnoWorkbook : public ExcelWorkbook {
   }
   App app_;
   Reference<office::sheet::XSpreadsheetDocument> document_;
+  std::shared_ptr<WorkbookFile> file_;
 };
 
 class UnoWorkbooks : public ExcelWorkbooks {

@@ -4,40 +4,51 @@
 
 namespace {
 
-// `use` on a new TCP socket for `port` (its address on all local IPv4 addresses), closed afterwards;
-// false for a port out of range or no socket.
-template <typename Use>
-bool WithSocket(int port, Use use) {
+bool SocketsStarted() {
   static const bool started = [] {
     WSADATA data;
     return WSAStartup(MAKEWORD(2, 2), &data) == 0;
   }();
-  if (!started || port <= 0 || port > 65535) return false;
-  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  if (s == INVALID_SOCKET) return false;
+  return started;
+}
+
+sockaddr_in Ipv4Address(u_long host, int port) {
   sockaddr_in address{};
   address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_ANY);
+  address.sin_addr.s_addr = htonl(host);
   address.sin_port = htons(static_cast<u_short>(port));
-  bool result = use(s, address);
-  closesocket(s);
-  return result;
+  return address;
 }
 
 }  // namespace
 
 bool CanBindPort(int port) {
-  return WithSocket(port, [](SOCKET s, sockaddr_in& address) {
-    return bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  });
+  if (!SocketsStarted() || port <= 0 || port > 65535) return false;
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  if (s == INVALID_SOCKET) return false;
+  sockaddr_in address = Ipv4Address(INADDR_ANY, port);
+  bool bound = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  closesocket(s);
+  return bound;
 }
 
-bool PortAccepts(int port) {
-  return WithSocket(port, [](SOCKET s, sockaddr_in& address) {
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    // Closed with a reset: the probe leaves no connection waiting out TIME_WAIT on a local port.
-    linger reset{1, 0};
-    setsockopt(s, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&reset), sizeof reset);
-    return connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-  });
+bool PortAnswers(int port) {
+  if (!SocketsStarted() || port <= 0 || port > 65535) return false;
+  SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  if (s == INVALID_SOCKET) return false;
+  sockaddr_in address = Ipv4Address(INADDR_LOOPBACK, port);
+  // Windows answers a refused loopback connection only after its SYN retries (about 2 s), so the
+  // connection is tried without blocking and given 50 ms, ample for a listener on the same machine.
+  u_long nonBlocking = 1;
+  ioctlsocket(s, FIONBIO, &nonBlocking);
+  bool connected = connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (!connected && WSAGetLastError() == WSAEWOULDBLOCK) {
+    fd_set writable;
+    FD_ZERO(&writable);
+    FD_SET(s, &writable);
+    timeval wait{0, 50000};
+    connected = select(0, nullptr, &writable, nullptr, &wait) == 1;
+  }
+  closesocket(s);
+  return connected;
 }

@@ -11,6 +11,7 @@
 
 #include "base/ini_file.h"
 #include "platform/codepage.h"
+#include "platform/filesystem_path.h"
 #include "platform/files.h"
 #include "update/update_files.h"
 
@@ -63,7 +64,7 @@ std::optional<fs::path> RelativePath(std::string name, bool& folder) {
     size_t slash = name.find('/', start);
     std::string part = name.substr(start, slash - start);
     if (part.empty() || part == "." || part == "..") return std::nullopt;
-    relative /= part;
+    relative /= std::u8string(part.begin(), part.end());
     if (slash == std::string::npos) return relative;
     start = slash + 1;
   }
@@ -119,7 +120,7 @@ std::optional<std::vector<Entry>> ListEntries(zip_t* archive, zip_uint64_t unpac
 // is stopped as soon as it does. The reason when it cannot be written.
 std::optional<std::string> Extract(zip_t* archive, const Entry& entry, const fs::path& staging) {
   fs::path target = staging / entry.relative;
-  std::string unreadable = "the package is damaged: " + entry.relative.string() + " cannot be read";
+  std::string unreadable = "the package is damaged: " + Utf8PathText(entry.relative) + " cannot be read";
   std::error_code error;
   if (entry.folder)
     return fs::create_directories(target, error) || fs::is_directory(target) ? std::nullopt
@@ -135,11 +136,13 @@ std::optional<std::string> Extract(zip_t* archive, const Entry& entry, const fs:
     written += static_cast<zip_uint64_t>(n);
     if (written > entry.size) {
       zip_fclose(file);
-      return "the package is damaged: " + entry.relative.string() + " is larger than its header says";
+      return "the package is damaged: " + Utf8PathText(entry.relative) + " is larger than its header says";
     }
     out.write(buffer, n);
   }
-  bool ok = n == 0 && zip_fclose(file) == 0;
+  // Closed in every case: an entry left open keeps the package open, and Windows cannot delete an open file.
+  bool closed = zip_fclose(file) == 0;
+  bool ok = n == 0 && closed;
   out.close();
   if (!ok || !out) return unreadable;
   fs::permissions(target, entry.executable ? fs::perms(0755) : fs::perms(0644), error);
@@ -218,7 +221,7 @@ InstallOutcome Unpack(zip_t* archive, zip_uint64_t unpackLimit, InstallOutcome o
   for (const Entry& entry : *entries) {
     if (!placement.Place(entry)) {
       placement.Undo();
-      return Failed(outcome, "cannot put " + entry.relative.string() + " into the install folder");
+      return Failed(outcome, "cannot put " + Utf8PathText(entry.relative) + " into the install folder");
     }
   }
   if (!configuration.WriteString("version", "version", outcome.version)) {
@@ -242,7 +245,9 @@ InstallOutcome InstallPackage(const std::string& installFolder, const std::strin
 
   std::string package = PackageZipPath(updateFolder, marker);
   int error = 0;
-  zip_t* archive = zip_open(NativePath(package).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  fs::path packagePath = FileSystemPath(package);
+  // libzip takes UTF-8 file names on every system.
+  zip_t* archive = zip_open(Utf8PathText(packagePath).c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
   if (!archive) {
     zip_error_t detail;
     zip_error_init_with_code(&detail, error);
@@ -250,19 +255,19 @@ InstallOutcome InstallPackage(const std::string& installFolder, const std::strin
     zip_error_fini(&detail);
     return outcome;
   }
-  fs::path update = NativePath(updateFolder);
+  fs::path update = FileSystemPath(updateFolder);
   fs::path staging = update / "staging";
   fs::path backup = update / "backup";
   std::error_code ignored;
   fs::remove_all(staging, ignored);
   fs::remove_all(backup, ignored);
   std::error_code sizeError;
-  zip_uint64_t packageBytes = fs::file_size(NativePath(package), sizeError);
-  outcome = Unpack(archive, UnpackLimit(sizeError ? 0 : packageBytes), outcome, NativePath(installFolder), staging,
+  zip_uint64_t packageBytes = fs::file_size(packagePath, sizeError);
+  outcome = Unpack(archive, UnpackLimit(sizeError ? 0 : packageBytes), outcome, FileSystemPath(installFolder), staging,
                    backup, configuration);
   zip_discard(archive);
   fs::remove_all(staging, ignored);
   fs::remove_all(backup, ignored);
-  if (outcome.installed) fs::remove(NativePath(package), ignored);
+  if (outcome.installed) fs::remove(packagePath, ignored);
   return outcome;
 }

@@ -1,6 +1,8 @@
 #include "ui/gtk/exam_web_view.h"
 
+#include "base/startup_trace.h"
 #include "platform/files.h"
+#include "ui/gtk/gl_guard.h"
 #include "ui/gtk/shell_resources.h"
 
 namespace {
@@ -26,6 +28,13 @@ WebKitUserContentManager* NavigationScript() {
   return content;
 }
 
+// The start-up trace notes each step of every page load.
+void TraceLoad(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  static const char* const kSteps[] = {"started", "redirected", "committed", "finished"};
+  std::string step = std::string("page load ") + kSteps[event] + ": " + webkit_web_view_get_uri(view);
+  TraceStep(step.c_str());
+}
+
 WebKitWebView* CreateExamWebView(const std::string& dataFolder) {
   RegisterShellResources();
   WebKitWebContext* context = PrivateContext(dataFolder);
@@ -36,6 +45,7 @@ WebKitWebView* CreateExamWebView(const std::string& dataFolder) {
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                             content, "settings", settings, nullptr));
   webkit_user_content_manager_register_script_message_handler(content, NAVIGATION_MESSAGE_HANDLER);
+  g_signal_connect(view, "load-changed", G_CALLBACK(TraceLoad), nullptr);
   g_object_unref(settings);
   g_object_unref(content);
   g_object_unref(context);
@@ -46,6 +56,7 @@ WebKitWebView* CreateExamWebView(const std::string& dataFolder) {
 
 WebKitWebView* StartExamWebView() {
   WebKitWebView* view = CreateExamWebView(NativePath(GetExeFolder()) + "/webdata");
+  LetChildProcessesUseGl();  // WebKit's UI side is set up; its web process, started by the load, needs GL
   webkit_web_view_load_uri(view, "about:blank");
   return view;
 }

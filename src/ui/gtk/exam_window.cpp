@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "automation/office_backend.h"
+#include "base/startup_trace.h"
 #include "base/texts.h"
 #include "platform/codepage.h"
 #include "ui/gtk/drop_guard.h"
@@ -92,6 +93,7 @@ void GtkExamWindow::Run(SplashWindow& splash, int channel, UpdateReadyRelay& rel
   sources_.push_back(g_timeout_add(WATCHDOG_PERIOD_MS, OnWatchdog, this));
   std::string startUrl = dlg_.OnInitDialog();
   gtk_widget_show_all(window_);
+  TraceStep("exam window shown");
   Navigate(AnsiToUtf8(startUrl));
   // The splash goes a second after the start page was asked for, while the window's loop runs on.
   splash_ = &splash;

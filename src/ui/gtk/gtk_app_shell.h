@@ -12,14 +12,19 @@ class GtkAppShell : public AppShell {
   // A hand-in in the exam window scores with `scorers`.
   explicit GtkAppShell(ScorerContext scorers) : scorers_(std::move(scorers)) {}
 
-  // Also starts the exam web view, so that WebKit starts up beside the servers.
   void ShowSplash() override;
-  void DestroySplash() override { splash_.Destroy(); }
+  void DestroySplash() override;
   void ShowMessage(const std::string& text) override;
+  // The first call also starts the exam web view, so that WebKit starts up beside the servers.
+  void RunEventsFor(int milliseconds) override;
   bool RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) override;
 
  private:
+  void StartView();
+  void ShowDueSplash();
+
   ScorerContext scorers_;
   SplashWindow splash_;
+  bool splashDue_ = false;  // asked for, not made yet
   WebKitWebView* view_ = nullptr;
 };

@@ -2,17 +2,6 @@
 
 #include "ui/gtk/shell_resources.h"
 
-namespace {
-
-constexpr gint64 kPaintWaitMicroseconds = 500000;
-
-gboolean NotePainted(GtkWidget*, cairo_t*, gpointer painted) {
-  *static_cast<bool*>(painted) = true;
-  return FALSE;
-}
-
-}  // namespace
-
 void SplashWindow::Show() {
   RegisterShellResources();
   GdkPixbuf* picture = ResourcePicture("splash.png");
@@ -35,15 +24,8 @@ void SplashWindow::Show() {
   gtk_window_move(GTK_WINDOW(window_), screen.x + (screen.width - width) / 2,
                   screen.y + (screen.height - height) / 2);
 
-  // Start-up blocks the event loop right after this, so the picture is painted now.
-  bool painted = false;
-  g_signal_connect_after(window_, "draw", G_CALLBACK(NotePainted), &painted);
+  // Painted as soon as the loop runs: start-up runs it through its pauses, and a message box runs its own.
   gtk_widget_show_all(window_);
-  gint64 until = g_get_monotonic_time() + kPaintWaitMicroseconds;
-  while (!painted && g_get_monotonic_time() < until)
-    if (!g_main_context_iteration(nullptr, FALSE)) g_usleep(2000);
-  g_signal_handlers_disconnect_by_data(window_, &painted);
-  gdk_display_flush(display);
 }
 
 void SplashWindow::Lower() {

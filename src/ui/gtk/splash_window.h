@@ -6,7 +6,7 @@
 class SplashWindow {
  public:
   ~SplashWindow() { Destroy(); }
-  // Shows the window and has it painted before returning.
+  // Shows the window; it is painted once the event loop runs.
   void Show();
   void Destroy();
   // Puts the splash beneath every other window, so that a message box shows in front of it.

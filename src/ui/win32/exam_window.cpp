@@ -5,8 +5,6 @@
 #include "automation/office_backend.h"
 #include "base/texts.h"
 #include "platform/codepage.h"
-#include "platform/net.h"
-#include "platform/sleep.h"
 #include "platform/win32/browser_emulation.h"
 #include "ui/win32/input_hooks.h"
 #include "ui/win32/message_box.h"
@@ -19,15 +17,6 @@ namespace {
 
 constexpr UINT_PTR kSplashTimer = 1129;
 constexpr UINT kSplashDelayMs = 1000;
-constexpr int kListenWaitMs = 10000;
-constexpr int kListenPollMs = 50;
-
-// Start-up waited for the server processes, not for nginx to listen: a start page asked for a moment too
-// early would fail once and for all (the control does not try again), so the window waits for the port a
-// little, going on regardless after a while.
-void WaitForWebServer(int port) {
-  for (int waited = 0; waited < kListenWaitMs && !PortAccepts(port); waited += kListenPollMs) SleepMs(kListenPollMs);
-}
 
 }  // namespace
 
@@ -128,7 +117,6 @@ bool Win32ExamWindow::OnInitDialog() {
   SetTimer(window_, WATCHDOG_TIMER, WATCHDOG_PERIOD_MS, nullptr);
   std::string startUrl = dlg_.OnInitDialog();
   browser_.KeepDropsAndDialogsOut();
-  WaitForWebServer(dlg_.Port());
   browser_.Navigate(startUrl);
   // The splash goes a second after the start page was asked for, while the window's loop runs on.
   SetTimer(window_, kSplashTimer, kSplashDelayMs, nullptr);

@@ -1,22 +1,30 @@
 #!/usr/bin/env python3
 """Builds the Word and Excel documents of the sample question bank and of the office tests.
 
-Each document is written as flat ODF (.fodt / .fods) and converted to .doc / .xls by LibreOffice, so the
-committed binaries can always be made again from this script:
+Each document is written as flat ODF (.fodt / .fods) and converted to .doc / .xls (one also to .xlsx) by
+LibreOffice; formatting LibreOffice cannot write (Excel's built-in short date, centre across selection) is
+then set in the converted files' bytes. So the committed binaries can always be made again from this
+script:
 
     tests/data/office/make_samples.py
 
 Outputs: the candidate's files, criteria files and message texts (GBK) of the sample site's Word question
 (101/1001.doc) and Excel question (102/2001.xls); the answer variants (right, partly right, wrong) and the
 property documents in tests/data/office/.
+
+tests/support/sample_bank_models.cpp describes the same documents for the in-memory Office model, and
+sample-bank-word.json / sample-bank-excel.json hold the scores both give (examscore --json --explain):
+change them with the documents.
 """
 import base64
 import os
 import pathlib
+import re
 import shutil
 import struct
 import subprocess
 import tempfile
+import zipfile
 import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
@@ -300,7 +308,6 @@ title=1
 content_content=1
 content_format=1
 content_exception=1
-content_border=1
 border=1
 chart_data_label=1
 chart_has_legend=1
@@ -338,9 +345,6 @@ A2_bold=-1
 B2_bold=-1
 C2_bold=-1
 D2_bold=-1
-border_color=000000
-width=2
-line_style=1
 [border]
 start=A2
 end=D6
@@ -497,6 +501,70 @@ def use_builtin_short_date(path, custom):
     path.write_bytes(bytes(data))
 
 
+# Cells whose format carries this number format become centre across selection in the converted workbooks.
+CENTRE_ACROSS_MARK = "0.0000"
+
+
+def excel_centre_across():
+    """A title centred across A1:C1 (made so by centre_across_xls / centre_across_xlsx, as the office
+    writes no such alignment), a real merged and centred A2:C2, a centred single cell A3."""
+    paragraph = '<style:paragraph-properties fo:text-align="center"/>'
+    styles = (f'<number:number-style style:name="N9"><number:number number:decimal-places="4" '
+              f'number:min-decimal-places="4" number:min-integer-digits="1"/></number:number-style>'
+              f'<style:style style:name="Across" style:family="table-cell" style:data-style-name="N9">{paragraph}'
+              f'{text_props("宋体", 11)}</style:style>'
+              f'<style:style style:name="Centre" style:family="table-cell">{paragraph}{text_props("宋体", 11)}'
+              '</style:style>')
+    blank = '<table:table-cell table:style-name="Across"/>'
+    rows = [
+        cell("跨列居中", "Across") + blank + blank,
+        '<table:table-cell table:style-name="Centre" office:value-type="string" table:number-columns-spanned="3" '
+        'table:number-rows-spanned="1"><text:p>合并居中</text:p></table:table-cell>'
+        '<table:covered-table-cell table:number-columns-repeated="2"/>',
+        cell("居中", "Centre"),
+    ]
+    return (f'<?xml version="1.0" encoding="UTF-8"?>\n<office:document {NS} office:version="1.3" '
+            f'office:mimetype="application/vnd.oasis.opendocument.spreadsheet">{font_decls()}'
+            f'<office:automatic-styles>{styles}</office:automatic-styles><office:body><office:spreadsheet>'
+            '<table:table table:name="标题"><table:table-column table:number-columns-repeated="3"/>'
+            + "".join(f"<table:table-row>{r}</table:table-row>" for r in rows) +
+            '</table:table></office:spreadsheet></office:body></office:document>\n')
+
+
+def centre_across_xls(path):
+    """Gives the cell formats (XF records) that use CENTRE_ACROSS_MARK Excel's centre across selection
+    (horizontal alignment 6) and the General number format."""
+    data = bytearray(path.read_bytes())
+    code = CENTRE_ACROSS_MARK.encode()
+    at = data.find(struct.pack("<HB", len(code), 0) + code)
+    mark = struct.unpack_from("<H", data, at - 2)[0]
+    at = data.find(b"\xe0\x00\x14\x00")
+    while at >= 0:
+        if struct.unpack_from("<H", data, at + 6)[0] == mark:
+            struct.pack_into("<H", data, at + 6, 0)
+            data[at + 10] = (data[at + 10] & 0xF8) | 6
+        at = data.find(b"\xe0\x00\x14\x00", at + 4)
+    path.write_bytes(bytes(data))
+
+
+def centre_across_xlsx(path):
+    """The same for a .xlsx file: its cell formats using CENTRE_ACROSS_MARK align centerContinuous."""
+    with zipfile.ZipFile(path) as old:
+        parts = {name: old.read(name) for name in old.namelist()}
+    styles = parts["xl/styles.xml"].decode()
+    mark = re.search(r'<numFmt numFmtId="(\d+)" formatCode="' + re.escape(CENTRE_ACROSS_MARK) + '"', styles).group(1)
+
+    def across(xf):
+        xf = xf.group(0).replace(f'numFmtId="{mark}"', 'numFmtId="0"')
+        return xf.replace('horizontal="center"', 'horizontal="centerContinuous"')
+    cell_formats = re.search(r"<cellXfs.*?</cellXfs>", styles, re.S)
+    patched = re.sub(r'<xf [^>]*numFmtId="' + mark + r'".*?</xf>', across, cell_formats.group(0), flags=re.S)
+    parts["xl/styles.xml"] = (styles[:cell_formats.start()] + patched + styles[cell_formats.end():]).encode()
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as new:
+        for name, content in parts.items():
+            new.writestr(name, content)
+
+
 # ----------------------------------------------------------------------------------------------- build
 
 def convert(sources, work, target):
@@ -526,6 +594,7 @@ def main():
         "excel-wrong": workbook(False, True, False, None),
         "excel-properties": excel_properties(),
         "excel-fidelity": excel_fidelity(),
+        "excel-centre-across": excel_centre_across(),
     }
     with tempfile.TemporaryDirectory() as folder:
         work = pathlib.Path(folder)
@@ -536,6 +605,10 @@ def main():
         convert(sorted(work.glob("*.fodt")), work, "doc")
         convert(sorted(work.glob("*.fods")), work, "xls:MS Excel 97")
         use_builtin_short_date(work / "excel-fidelity.xls", 165)
+        centre_across_xls(work / "excel-centre-across.xls")
+        convert([work / "excel-centre-across.fods"], work, "xlsx:Calc Office Open XML")
+        centre_across_xlsx(work / "excel-centre-across.xlsx")
+        shutil.copy(work / "excel-centre-across.xlsx", HERE / "excel-centre-across.xlsx")
         for name in list(word) + list(excel):
             suffix = ".doc" if name.startswith("word") else ".xls"
             shutil.copy(work / (name + suffix), HERE / (name + suffix))

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <numeric>
+#include <vector>
 
 #include "base/texts.h"
 #include "support/temp_folder.h"
@@ -11,13 +13,23 @@
 
 namespace {
 
-constexpr StartupTiming kQuick{10, 200, 5, 20, 0};
+constexpr StartupTiming kQuick{10, 5, 5, 20, 0};
 constexpr const char* kWebserver = "[webserver]\npath=server\nwebserver=nginx\n";
 
-// A server program that ends at once and counts its launches in a file beside its folder.
-void FakeServer(const TempFolder& install, const std::string& folder, const std::string& program) {
-  std::string path = install.Write("server/" + folder + "/" + program, "#!/bin/sh\necho x >> ../" + program + ".launches\nexit 1\n");
+// A server program that counts its launches in a file beside its folder, then runs `run` (by default it
+// ends at once).
+void FakeServer(const TempFolder& install, const std::string& folder, const std::string& program,
+                const std::string& run = "exit 1") {
+  std::string path = install.Write("server/" + folder + "/" + program,
+                                   "#!/bin/bash\necho x >> ../" + program + ".launches\n" + run + "\n");
   chmod(path.c_str(), 0755);
+}
+
+// An install whose servers are fake ones on the given ports.
+void WriteServerInstall(const TempFolder& install, int port, int phpPort) {
+  install.Write("conf/global.ini", std::string(kWebserver) + "[server]\nport=" + std::to_string(port) +
+                                       "\nphp_port=" + std::to_string(phpPort) + "\n");
+  install.Write("server/nginx/conf/nginx.conf", "");
 }
 
 int Launches(const TempFolder& install, const std::string& program) {
@@ -52,8 +64,7 @@ TEST(ExamHostApp, ServersThatEndAtOnceAreRelaunchedUntilTheWaitEnds) {
   GTEST_SKIP() << "uses shell-script servers; Windows launches are tested with a real program in platform/win32/";
 #endif
   TempFolder install;
-  install.Write("conf/global.ini", std::string(kWebserver) + "[server]\nport=26000\nphp_port=46000\n");
-  install.Write("server/nginx/conf/nginx.conf", "");
+  WriteServerInstall(install, 26000, 46000);
   FakeServer(install, "nginx", "nginx");
   FakeServer(install, "php", "php-cgi");
   ExamHostApp app(install.Inside(), kQuick);
@@ -63,6 +74,27 @@ TEST(ExamHostApp, ServersThatEndAtOnceAreRelaunchedUntilTheWaitEnds) {
   EXPECT_GE(Launches(install, "nginx"), 2);
   EXPECT_GE(Launches(install, "php-cgi"), 2);
   EXPECT_LE(Launches(install, "php-cgi"), kQuick.attempts + 1);
+}
+
+// A server that runs but does not listen is not up: the window would load an error page. The pauses go to
+// the caller's wait, so that a shell's window starts meanwhile.
+TEST(ExamHostApp, ServersThatRunWithoutAnsweringAreNotStartedAndThePausesGoToTheWait) {
+#ifdef _WIN32
+  GTEST_SKIP() << "uses shell-script servers";
+#endif
+  TempFolder install;
+  WriteServerInstall(install, 26100, 46100);
+  FakeServer(install, "nginx", "nginx", "exec -a nginx sleep 30");
+  FakeServer(install, "php", "php-cgi", "exec -a php-cgi sleep 30");
+  ExamHostApp app(install.Inside(), kQuick);
+  std::vector<int> waits;
+  EXPECT_EQ(app.StartWebServer([&](int ms) { waits.push_back(ms); }), MSG_SERVER_NOT_STARTED);
+  app.CleanUp();
+  EXPECT_EQ(Launches(install, "nginx"), 1) << "a running server is not launched again";
+  EXPECT_EQ(Launches(install, "php-cgi"), 1);
+  ASSERT_FALSE(waits.empty());
+  EXPECT_EQ(waits.front(), kQuick.stopPauseMs);
+  EXPECT_EQ(std::accumulate(waits.begin() + 1, waits.end(), 0), kQuick.attempts * kQuick.attemptPauseMs);
 }
 
 TEST(ExamHostApp, ReadsTheVersionAndTheUpdateFolder) {

@@ -34,7 +34,9 @@ class BusyPorts {
   std::vector<int> fds_;
 };
 
-// The first of `count` consecutive free ports at or after `from`.
+// The first of `count` consecutive free ports at or after `from`. Callers search below the system's
+// ephemeral range (32768 and up), where the outgoing connections of tests running alongside could take a
+// port between this search and its use.
 int FreeRun(int from, int count) {
   for (int start = from; start < 60000; ++start) {
     int n = 0;
@@ -59,7 +61,7 @@ class AllocatePortsTest : public ::testing::Test {
 };
 
 TEST_F(AllocatePortsTest, FreeFirstPortsWriteTheIncludeFilesAndLeaveTheConfigurationAlone) {
-  int web = FreeRun(21000, 1), php = FreeRun(41000, 1);
+  int web = FreeRun(21000, 1), php = FreeRun(27000, 1);
   std::string server = "port=" + std::to_string(web) + "\nphp_port=" + std::to_string(php) + "\n";
   IniFile configuration = Configure(server);
   std::string before = Ini();
@@ -70,7 +72,7 @@ TEST_F(AllocatePortsTest, FreeFirstPortsWriteTheIncludeFilesAndLeaveTheConfigura
 }
 
 TEST_F(AllocatePortsTest, ABusyPortMovesOnAndIsWrittenBack) {
-  int web = FreeRun(22000, 2), php = FreeRun(42000, 2);
+  int web = FreeRun(22000, 2), php = FreeRun(28000, 2);
   BusyPorts busy(web, 1), busyPhp(php, 1);
   IniFile configuration =
       Configure("port=" + std::to_string(web) + "\nphp_port=" + std::to_string(php) + "\n");
@@ -87,7 +89,7 @@ TEST_F(AllocatePortsTest, ABusyPortMovesOnAndIsWrittenBack) {
 // The web range always ends 200 above its start, whatever max_port says; the FastCGI range ends 200
 // above max_php_port.
 TEST_F(AllocatePortsTest, TheTwoUpperBoundsAreSettledDifferently) {
-  int web = FreeRun(23000, 202), php = FreeRun(43000, 203);
+  int web = FreeRun(23000, 202), php = FreeRun(29000, 203);
   BusyPorts busyWeb(web, 201), busyPhp(php, 202);
   IniFile beyondWebRange = Configure("port=" + std::to_string(web) + "\nmax_port=" + std::to_string(web + 500) + "\n");
   EXPECT_EQ(AllocatePorts(beyondWebRange), PORTS_BUSY);
@@ -99,7 +101,7 @@ TEST_F(AllocatePortsTest, TheTwoUpperBoundsAreSettledDifferently) {
 }
 
 TEST_F(AllocatePortsTest, AnInvertedRangeFindsNoPort) {
-  int web = FreeRun(24000, 1), php = FreeRun(44000, 1);
+  int web = FreeRun(24000, 1), php = FreeRun(30000, 1);
   struct Case {
     std::string server;
     bool portConfWritten;

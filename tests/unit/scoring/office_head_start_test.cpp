@@ -1,0 +1,93 @@
+#include "scoring/office_head_start.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// What a stand-in office saw of its life: the thread that started it and the one that ended it.
+struct OfficeLife {
+  std::thread::id started, ended;
+  std::atomic<bool> over{false};
+  std::atomic<int> calls{0};
+
+  bool EndsWithin(std::chrono::milliseconds limit) const {
+    for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
+      if (over) return true;
+      std::this_thread::sleep_for(1ms);
+    }
+    return over;
+  }
+};
+
+class StandInExcel : public ExcelSession {
+ public:
+  explicit StandInExcel(OfficeLife& life) : life_(life) { life_.started = std::this_thread::get_id(); }
+  ~StandInExcel() override {
+    life_.ended = std::this_thread::get_id();
+    life_.over = true;
+  }
+  std::unique_ptr<ExcelWorkbooks> Workbooks() override {
+    ++life_.calls;
+    return nullptr;
+  }
+  void Quit() override {}
+
+ private:
+  OfficeLife& life_;
+};
+
+TEST(OfficeHeadStart, LendsTheOfficeAndEndsItOnItsOwnThreadOnceTheScorerIsDone) {
+  OfficeLife life;
+  OfficeHeadStart<ExcelSession> ahead([&] { return std::make_unique<StandInExcel>(life); });
+  std::unique_ptr<ExcelSession> excel = ahead.Take();
+  ASSERT_TRUE(excel);
+  excel->Workbooks();
+  EXPECT_EQ(life.calls, 1);
+  // Quit ends Excel for the scorer; the office itself ends once the scorer drops the session.
+  excel->Quit();
+  EXPECT_THROW(excel->Workbooks(), AutomationError);
+  EXPECT_FALSE(life.over);
+  excel.reset();
+  EXPECT_TRUE(life.EndsWithin(5s));
+  EXPECT_EQ(life.ended, life.started);
+  EXPECT_NE(life.started, std::this_thread::get_id());
+}
+
+// An office nobody takes ends when released, without waiting for the end of the run, also one released
+// while it is still starting; a failed start reaches the scorer as the starter's own result would; a
+// second take starts a new office.
+TEST(OfficeHeadStart, EndsAnUntakenOfficeAtOnceAndPassesOnAFailedStart) {
+  for (bool releasedWhileStarting : {false, true}) {
+    OfficeLife untaken;
+    std::promise<void> starting, mayFinish;
+    std::shared_future<void> finish = mayFinish.get_future().share();
+    OfficeHeadStart<ExcelSession> ahead([&] {
+      starting.set_value();
+      finish.wait();
+      return std::make_unique<StandInExcel>(untaken);
+    });
+    starting.get_future().wait();
+    if (!releasedWhileStarting) mayFinish.set_value();
+    ahead.Release();
+    if (releasedWhileStarting) mayFinish.set_value();
+    EXPECT_TRUE(untaken.EndsWithin(5s)) << releasedWhileStarting;
+  }
+
+  OfficeHeadStart<ExcelSession> failing([]() -> std::unique_ptr<ExcelSession> {
+    throw AutomationError("the office did not start in time and was ended");
+  });
+  EXPECT_THROW(failing.Take(), AutomationError);
+  EXPECT_THROW(failing.Take(), AutomationError);  // the starter again, on this thread
+  OfficeHeadStart<WordSession> missing([] { return std::unique_ptr<WordSession>(); });
+  EXPECT_EQ(missing.Take(), nullptr);
+  OfficeHeadStart<WordSession> none(nullptr);
+  EXPECT_EQ(none.Take(), nullptr);
+}
+
+}  // namespace
