@@ -4,6 +4,8 @@
 #include <exdispid.h>
 #include <ocidl.h>
 
+#include <cstdio>
+
 #include "automation/com/com_unknown.h"
 #include "ui/win32/browser_site.h"
 
@@ -59,41 +61,46 @@ IConnectionPoint* EventConnection(IOleObject* object) {
   return point;
 }
 
+// Says on standard error which step failed and with what status; false.
+bool CreationFailed(const char* step, HRESULT status) {
+  std::fprintf(stderr, "examhost: WebBrowser control: %s failed (0x%08lX)\n", step, static_cast<unsigned long>(status));
+  return false;
+}
+
 }  // namespace
 
 bool WebBrowser::Create(HWND parent, const RECT& area, BrowserEvents events) {
-  if (FAILED(CoCreateInstance(kWebBrowserClass, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
-                              reinterpret_cast<void**>(&object_)))) {
+  HRESULT status = CoCreateInstance(kWebBrowserClass, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject,
+                                    reinterpret_cast<void**>(&object_));
+  if (FAILED(status)) {
     object_ = nullptr;
-    return false;
+    return CreationFailed("creation", status);
   }
   site_ = new BrowserSite(parent, std::move(events.contextMenuAllowed));
   site_->SetArea(area);
   object_->SetClientSite(static_cast<IOleClientSite*>(site_));
   OleSetContainedObject(object_, TRUE);
   RECT position = area;
-  if (FAILED(object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, static_cast<IOleClientSite*>(site_), 0, parent,
-                             &position))) {
-    Destroy();
-    return false;
-  }
+  status = object_->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, static_cast<IOleClientSite*>(site_), 0, parent, &position);
   IDispatch* dispatch = nullptr;
-  if (FAILED(object_->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch)))) {
+  if (SUCCEEDED(status)) status = object_->QueryInterface(IID_IDispatch, reinterpret_cast<void**>(&dispatch));
+  if (FAILED(status)) {
     Destroy();
-    return false;
+    return CreationFailed("activation", status);
   }
   automation_.Attach(dispatch, true);
-  if (IConnectionPoint* point = EventConnection(object_)) {
+  IConnectionPoint* point = EventConnection(object_);
+  status = E_NOINTERFACE;
+  if (point) {
     sink_ = new EventSink(std::move(events.beforeNavigate));
-    if (FAILED(point->Advise(sink_, &cookie_))) cookie_ = 0;
+    status = point->Advise(sink_, &cookie_);
     point->Release();
   }
-  if (!cookie_) {
+  if (FAILED(status)) {
+    cookie_ = 0;
     Destroy();  // without its navigation events the window could not do its work
-    return false;
+    return CreationFailed("connecting its events", status);
   }
-  // Active at once, so that the page has the keyboard and its keys go through the control's handling.
-  object_->DoVerb(OLEIVERB_UIACTIVATE, nullptr, static_cast<IOleClientSite*>(site_), 0, parent, &position);
   return true;
 }
 

@@ -4,7 +4,7 @@
 # type's question, then its report) arrive in order, before the page itself is requested.
 source "$(dirname "$0")/wine_lib.sh"
 start_x
-make_install
+make_install 10720
 configure server check_url exam
 start_host
 wait_for 60 requested "GET /exam/height/700" || fail "start page not requested after the hand-in"

@@ -36,6 +36,9 @@ int PortOfPhp(int argc, char** argv) {
 
 SOCKET Listen(int port) {
   SOCKET server = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  // As nginx does: the connections of an instance killed a moment ago must not keep the port.
+  BOOL reuse = TRUE;
+  setsockopt(server, SOL_SOCKET, SO_REUSEADDR, reinterpret_cast<const char*>(&reuse), sizeof reuse);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_port = htons(static_cast<u_short>(port));
