@@ -1,17 +1,16 @@
 #!/usr/bin/env bash
 # Start-up failures of examhost.exe under Wine: each shows its message from the string table, ends with
 # -1 (255) once the message was acknowledged and leaves no server running. The last case hides the
-# WebBrowser control (ieframe off), so the window cannot be made after the servers were started. Message
-# 138 (servers that never answer) is left to the tests of the start-up routine: under Wine its 300
-# attempts take minutes.
+# WebBrowser control (ieframe off), so the window cannot be made after the servers were started.
 source "$(dirname "$0")/wine_lib.sh"
 start_x
 
-# expect_failure NAME TEXT: starts the host and checks the message box, exit code and servers.
+# expect_failure NAME TEXT [SECONDS]: starts the host and checks the message box (shown within SECONDS),
+# exit code and servers.
 expect_failure() {
   start_host
   local text
-  text=$(probe box "$TITLE") || fail "$1: no message box"
+  text=$(probe box "$TITLE" "${3:-60}") || fail "$1: no message box"
   [ "$text" = "$2" ] || fail "$1: message '$text', expected '$2'"
   probe answer "$TITLE" ok
   [ "$(host_exit_code 30)" = 255 ] || fail "$1: exit code $(cat "$E2E_WORK/host.exit")"
@@ -36,3 +35,7 @@ rm -rf "$INSTALL"; make_install 10740
 WINE_RUN_DLLOVERRIDES="ieframe=d;$WINE_RUN_DLLOVERRIDES" expect_failure "no browser control" \
   "无法创建网页浏览控件（WebBrowser），程序无法显示考试页面，即将退出。"
 
+# Last, as it waits for a minute: php-cgi.exe cannot be started, nginx.exe is stopped at the end.
+rm -rf "$INSTALL"; make_install 10740
+rm "$INSTALL/server/php/php-cgi.exe"
+expect_failure "servers not started (138)" "服务器未能启动(错误代码:-4)" 120
