@@ -13,6 +13,7 @@ class Win32AppShell : public AppShell {
 
   void ShowSplash() override { splash_.Show(); }
   void DestroySplash() override { splash_.Destroy(); }
+  void RunEventsFor(int milliseconds) override;
   void ShowMessage(const std::string& text) override;
   // On Windows the second start activates the window itself: the instance channel is not watched.
   bool RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) override;
