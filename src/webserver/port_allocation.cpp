@@ -49,14 +49,22 @@ std::string PortConf(int port) { return "listen\t127.0.0.1:" + std::to_string(po
 
 std::string PhpPortConf(int phpPort) { return "fastcgi_pass   127.0.0.1:" + std::to_string(phpPort) + ";"; }
 
+int ConfiguredPort(const IniFile& configuration) {
+  int port = ReadPort(configuration, "port");
+  return port == INI_ABSENT ? kDefaultPort : port;
+}
+
+int ConfiguredPhpPort(const IniFile& configuration) {
+  int port = ReadPort(configuration, "php_port");
+  return port == INI_ABSENT ? kDefaultPhpPort : port;
+}
+
 PortOutcome AllocatePorts(IniFile& configuration) {
-  long long port = ReadPort(configuration, "port");
+  long long port = ConfiguredPort(configuration);
   long long maxPort = ReadPort(configuration, "max_port");
-  long long phpPort = ReadPort(configuration, "php_port");
+  long long phpPort = ConfiguredPhpPort(configuration);
   long long maxPhpPort = ReadPort(configuration, "max_php_port");
-  if (port == INI_ABSENT) port = kDefaultPort;
   if (maxPort == INI_ABSENT) maxPort = port + kRangeWidth;
-  if (phpPort == INI_ABSENT) phpPort = kDefaultPhpPort;
   if (maxPhpPort == INI_ABSENT) maxPhpPort = phpPort + kRangeWidth;
   // The two upper bounds differ on purpose: the web range always spans 200 ports from its start, the
   // FastCGI range ends 200 above its configured end. A bound below its start empties the range.

@@ -19,4 +19,8 @@ std::string ServerConfFolder(const IniFile& configuration);
 std::string PortConf(int port);
 std::string PhpPortConf(int phpPort);
 
+// The configured web and FastCGI ports ([server] port and php_port), or their defaults when absent.
+int ConfiguredPort(const IniFile& configuration);
+int ConfiguredPhpPort(const IniFile& configuration);
+
 PortOutcome AllocatePorts(IniFile& configuration);

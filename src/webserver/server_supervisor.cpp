@@ -5,11 +5,10 @@
 #include "base/mbcs.h"
 #include "platform/files.h"
 #include "platform/net.h"
+#include "webserver/port_allocation.h"
 
 namespace {
 
-constexpr int kDefaultPort = 10000;
-constexpr int kDefaultPhpPort = 30001;
 // A php-cgi master may start a new worker while its workers are being killed; a few passes get them all.
 constexpr int kKillPasses = 3;
 
@@ -59,7 +58,7 @@ bool ServerSupervisor::Start() {
     nginxStarted = true;
   }
   if (!phpStarted) {
-    int phpPort = Port("php_port", kDefaultPhpPort);
+    int phpPort = ConfiguredPhpPort(configuration_);
     // Without these, php-cgi ends itself after 500 requests and the site fails until it is relaunched.
     std::vector<std::string> environment{"PHP_FCGI_MAX_REQUESTS=0"};
 #ifndef _WIN32
@@ -99,13 +98,7 @@ bool ServerSupervisor::CheckHealth() {
 }
 
 bool ServerSupervisor::Answering() const {
-  return PortAnswers(Port("port", kDefaultPort)) && PortAnswers(Port("php_port", kDefaultPhpPort));
-}
-
-int ServerSupervisor::Port(const char* key, int fallback) const {
-  int port = INI_ABSENT;
-  configuration_.ReadInt("server", key, port);
-  return port == INI_ABSENT ? fallback : port;
+  return PortAnswers(ConfiguredPort(configuration_)) && PortAnswers(ConfiguredPhpPort(configuration_));
 }
 
 bool ServerSupervisor::Owns(const ProcessEntry& process) const {

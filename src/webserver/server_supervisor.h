@@ -53,7 +53,6 @@ class ServerSupervisor : public Server {
 
  private:
   bool Owns(const ProcessEntry& process) const;
-  int Port(const char* key, int fallback) const;
 
   std::string path_;
 };

@@ -107,17 +107,6 @@ office::beans::PropertyValue Property(const char* name, const office::uno::Any& 
   return property;
 }
 
-std::string FilterOf(const Reference<office::lang::XComponent>& document) {
-  Reference<office::frame::XModel> model(document, UNO_QUERY);
-  if (!model.is()) return std::string();
-  const office::uno::Sequence<office::beans::PropertyValue> args = model->getArgs();
-  for (const office::beans::PropertyValue& arg : args) {
-    rtl::OUString filter;
-    if (arg.Name == "FilterName" && (arg.Value >>= filter)) return OUStringToUtf8(filter);
-  }
-  return std::string();
-}
-
 void CloseDocument(const Reference<office::lang::XComponent>& document) {
   Reference<office::util::XCloseable> closeable(document, UNO_QUERY);
   if (closeable.is())
@@ -217,6 +206,17 @@ void OfficeInstance::Shutdown() {
   RemoveOfficePipe(pipe_);
   std::lock_guard<std::mutex> lock(mutex_);
   pid_ = -1;
+}
+
+std::string FilterOf(const Reference<office::lang::XComponent>& document) {
+  Reference<office::frame::XModel> model(document, UNO_QUERY);
+  if (!model.is()) return std::string();
+  const office::uno::Sequence<office::beans::PropertyValue> args = model->getArgs();
+  for (const office::beans::PropertyValue& arg : args) {
+    rtl::OUString filter;
+    if (arg.Name == "FilterName" && (arg.Value >>= filter)) return OUStringToUtf8(filter);
+  }
+  return std::string();
 }
 
 Reference<office::lang::XComponent> OfficeInstance::Load(const std::string& path,

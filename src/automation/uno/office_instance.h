@@ -26,6 +26,9 @@ struct OfficeOptions {
   int callMilliseconds = 30000;   // one call into the office, loading a document included
 };
 
+// The import filter the office opened `document` with ("MS Excel 97", "MS Word 97"...); empty when unknown.
+std::string FilterOf(const office::uno::Reference<office::lang::XComponent>& document);
+
 class OfficeInstance {
  public:
   // Nullptr when the office is not installed; AutomationError when it was started but did not come up

@@ -152,9 +152,7 @@ class WorkbookFile {
  private:
   std::optional<StoredWorkbook> Read() {
     Reference<office::frame::XModel> model(document_, UNO_QUERY_THROW);
-    std::string filter;
-    for (const auto& arg : model->getArgs())
-      if (arg.Name == "FilterName") filter = OUStringToUtf8(As<rtl::OUString>(arg.Value));
+    std::string filter = FilterOf(Reference<office::lang::XComponent>(document_, UNO_QUERY_THROW));
     bool biff = filter.starts_with("MS Excel 97");  // BIFF8; the reader takes no older version
     if (!biff && !filter.starts_with("Calc MS Excel 2007") && !filter.starts_with("Calc Office Open XML"))
       return std::nullopt;

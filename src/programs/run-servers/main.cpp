@@ -10,15 +10,14 @@
 #include "app/exam_host_app.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "webserver/port_allocation.h"
 
 namespace {
 
 std::string StartUrl(const IniFile& configuration) {
-  int port = INI_ABSENT;
-  configuration.ReadInt("server", "port", port);
   std::string index;
   configuration.ReadString("server", "index", index, 32);
-  return "http://127.0.0.1:" + std::to_string(port == INI_ABSENT ? 10000 : port) + "/" + index + "/height/700";
+  return "http://127.0.0.1:" + std::to_string(ConfiguredPort(configuration)) + "/" + index + "/height/700";
 }
 
 }  // namespace
