@@ -150,4 +150,7 @@ class ExcelSession {
   virtual std::unique_ptr<ExcelWorkbooks> Workbooks() = 0;
   // Ends Excel; later calls on its objects raise AutomationError.
   virtual void Quit() = 0;
+  // Makes opening the first workbook quicker, when there is time before it; AutomationError when Excel
+  // fails meanwhile.
+  virtual void Prepare() {}
 };

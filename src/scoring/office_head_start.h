@@ -20,9 +20,12 @@ template <typename Session>
 class OfficeHeadStart {
  public:
   using Starter = std::function<std::unique_ptr<Session>()>;
+  using Preparer = std::function<void(Session&)>;
 
-  // Starts the office with `start` at once, on the head start's own thread.
-  explicit OfficeHeadStart(Starter start) : start_(std::move(start)), keeper_([this] { Keep(); }) {}
+  // Starts the office with `start` at once, on the head start's own thread, and then has `prepare` (if
+  // any) ready it for its question; an error of either is the start's error.
+  explicit OfficeHeadStart(Starter start, Preparer prepare = nullptr)
+      : start_(std::move(start)), prepare_(std::move(prepare)), keeper_([this] { Keep(); }) {}
 
   // Ends the office (once its start has finished, when it is still starting) and waits until it has.
   ~OfficeHeadStart() {
@@ -51,8 +54,10 @@ class OfficeHeadStart {
     if (start_ && !Released()) {
       try {
         session = start_();
+        if (session && prepare_ && !Released()) prepare_(*session);
       } catch (...) {
         error = std::current_exception();
+        session.reset();  // an office that failed to get ready is of no use: it ends at once
       }
     }
     std::unique_lock<std::mutex> lock(mutex_);
@@ -72,6 +77,7 @@ class OfficeHeadStart {
   }
 
   Starter start_;
+  Preparer prepare_;
   std::mutex mutex_;
   std::condition_variable changed_;
   bool started_ = false;

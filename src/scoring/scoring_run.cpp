@@ -54,7 +54,8 @@ void RunScoring(const IniFile& config, int port, const ScorerContext& context, c
   // Both offices start together: the Excel one is up by the time its question comes, and on two or more
   // processors two starts side by side take little longer than one.
   OfficeHeadStart<WordSession> word(context.startWord);
-  OfficeHeadStart<ExcelSession> excel(context.startExcel);
+  // The Excel office has time before its question: it readies itself for opening a workbook meanwhile.
+  OfficeHeadStart<ExcelSession> excel(context.startExcel, [](ExcelSession& office) { office.Prepare(); });
   ScorerContext ahead = context;
   ahead.startWord = [&word] { return word.Take(); };
   ahead.startExcel = [&excel] { return excel.Take(); };

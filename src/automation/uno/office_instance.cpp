@@ -6,11 +6,16 @@
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/document/MacroExecMode.hpp>
 #include <com/sun/star/document/UpdateDocMode.hpp>
+#include <com/sun/star/document/XTypeDetection.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XLoadable.hpp>
 #include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/io/IOException.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <cppuhelper/bootstrap.hxx>
@@ -32,7 +37,10 @@ namespace {
 
 const std::string kProgramFolder = LIBREOFFICE_PROGRAM;
 constexpr int kNewProfileExit = 81;  // the office made its profile and wants to be started again
-constexpr int kEndMilliseconds = 1500;  // the longest an office may take to end on its own
+constexpr int kEndMilliseconds = 1500;  // the longest a crashing office may take to be gone
+// An office ends some 80 ms after terminate, unless its shutdown waits out an idle worker thread of its
+// own (up to 2 s, a race inside the office) or it dropped the connection and never ends.
+constexpr int kQuitMilliseconds = 300;
 
 // The client's own component context, made once per program and never destroyed: the UNO runtime cannot
 // be torn down safely while a program ends. It must know the office's types, or the first remote call
@@ -105,6 +113,18 @@ office::beans::PropertyValue Property(const char* name, const office::uno::Any& 
   property.Name = rtl::OUString::createFromAscii(name);
   property.Value = value;
   return property;
+}
+
+office::uno::Sequence<office::beans::PropertyValue> PropertyList(std::initializer_list<office::beans::PropertyValue> list) {
+  return office::uno::Sequence<office::beans::PropertyValue>(list.begin(), static_cast<sal_Int32>(list.size()));
+}
+
+// The value of `name` among `properties`, or an empty text.
+rtl::OUString TextOf(const office::uno::Sequence<office::beans::PropertyValue>& properties, const char* name) {
+  rtl::OUString value;
+  for (const office::beans::PropertyValue& property : properties)
+    if (property.Name.equalsAscii(name)) property.Value >>= value;
+  return value;
 }
 
 void CloseDocument(const Reference<office::lang::XComponent>& document) {
@@ -200,9 +220,8 @@ void OfficeInstance::Shutdown() {
   documents_.clear();
   desktop_.clear();
   context_.clear();
-  // An office ends some 50 ms after terminate, but one that dropped the connection while answering it
-  // may never end: nothing of it is needed any more, so it is killed after a short wait.
-  if (!WaitForOfficeProcess(pid_, kEndMilliseconds)) KillOfficeProcess(pid_);
+  // Nothing of the office is needed any more and its profile is removed next: one slow to end is killed.
+  if (!WaitForOfficeProcess(pid_, kQuitMilliseconds)) KillOfficeProcess(pid_);
   RemoveOfficePipe(pipe_);
   std::lock_guard<std::mutex> lock(mutex_);
   pid_ = -1;
@@ -211,16 +230,79 @@ void OfficeInstance::Shutdown() {
 std::string FilterOf(const Reference<office::lang::XComponent>& document) {
   Reference<office::frame::XModel> model(document, UNO_QUERY);
   if (!model.is()) return std::string();
-  const office::uno::Sequence<office::beans::PropertyValue> args = model->getArgs();
-  for (const office::beans::PropertyValue& arg : args) {
-    rtl::OUString filter;
-    if (arg.Name == "FilterName" && (arg.Value >>= filter)) return OUStringToUtf8(filter);
+  return OUStringToUtf8(TextOf(model->getArgs(), "FilterName"));
+}
+
+// The import filter opening the file in a window would choose: the office detects its type the same way.
+// An empty file has nothing to detect: it is an empty document of the type its name gives.
+rtl::OUString OfficeInstance::DetectFilter(const rtl::OUString& url, bool empty) {
+  Reference<office::document::XTypeDetection> detection(Create("com.sun.star.document.TypeDetection", {}),
+                                                        UNO_QUERY_THROW);
+  office::uno::Sequence<office::beans::PropertyValue> descriptor = PropertyList({Property("URL", office::uno::Any(url))});
+  rtl::OUString type = empty ? detection->queryTypeByURL(url) : detection->queryTypeByDescriptor(descriptor, true);
+  rtl::OUString filter = TextOf(descriptor, "FilterName");
+  if (!filter.isEmpty() || type.isEmpty()) return filter;
+  office::uno::Sequence<office::beans::PropertyValue> typeProperties;
+  Reference<office::container::XNameAccess>(detection, UNO_QUERY_THROW)->getByName(type) >>= typeProperties;
+  return TextOf(typeProperties, "PreferredFilter");
+}
+
+// An empty model of the document service that `filter` loads into; nullptr for no such filter.
+Reference<office::frame::XLoadable> OfficeInstance::ModelFor(const rtl::OUString& filter) {
+  Reference<office::container::XNameAccess> filters(Create("com.sun.star.document.FilterFactory", {}),
+                                                    UNO_QUERY_THROW);
+  office::uno::Sequence<office::beans::PropertyValue> filterProperties;
+  if (filter.isEmpty() || !filters->hasByName(filter) || !(filters->getByName(filter) >>= filterProperties))
+    return nullptr;
+  std::string service = OUStringToUtf8(TextOf(filterProperties, "DocumentService"));
+  return Reference<office::frame::XLoadable>(Create(service.c_str(), {}), UNO_QUERY);
+}
+
+// Loads a document into a model only, as opening it in a window would but without the window.
+Reference<office::lang::XComponent> OfficeInstance::LoadModel(const rtl::OUString& url, bool empty,
+                                                             office::uno::Sequence<office::beans::PropertyValue> args) {
+  rtl::OUString filter = DetectFilter(url, empty);
+  Reference<office::frame::XLoadable> model = ModelFor(filter);
+  if (!model.is()) return nullptr;
+  sal_Int32 size = args.getLength();
+  args.realloc(size + 2);
+  args[size] = Property("URL", office::uno::Any(url));
+  args[size + 1] = Property("FilterName", office::uno::Any(filter));
+  Reference<office::lang::XComponent> document(model, UNO_QUERY_THROW);
+  try {
+    model->load(args);
+  } catch (const office::io::IOException&) {
+    CloseDocument(document);
+    return nullptr;  // the filter cannot read the file
   }
-  return std::string();
+  return document;
+}
+
+void OfficeInstance::WarmUp(const char* filter, const char* extension) {
+  Guarded([&] {
+    Reference<office::frame::XLoadable> model = ModelFor(rtl::OUString::createFromAscii(filter));
+    if (!model.is()) return;
+    Reference<office::lang::XComponent> empty(model, UNO_QUERY_THROW);
+    rtl::OUString url = Utf8ToOUString(Utf8FileUrl(profile_ + "/warm-up" + extension));
+    try {
+      model->initNew();
+      Reference<office::frame::XStorable>(model, UNO_QUERY_THROW)
+          ->storeToURL(url, PropertyList({Property("FilterName", office::uno::Any(rtl::OUString::createFromAscii(filter)))}));
+    } catch (const office::uno::Exception&) {
+      CloseDocument(empty);
+      throw;
+    }
+    CloseDocument(empty);
+    Reference<office::frame::XComponentLoader> loader(desktop_, UNO_QUERY_THROW);
+    Reference<office::lang::XComponent> loaded = loader->loadComponentFromURL(
+        url, "_blank", 0, PropertyList({Property("Hidden", office::uno::Any(true))}));
+    if (loaded.is()) CloseDocument(loaded);
+  });
 }
 
 Reference<office::lang::XComponent> OfficeInstance::Load(const std::string& path,
-                                                         const std::vector<std::string_view>& acceptedFilters) {
+                                                         const std::vector<std::string_view>& acceptedFilters,
+                                                         View view) {
   std::string native = NativePath(path);
   std::string extension = std::filesystem::path(native).extension().string();
   std::string copy = profile_ + "/document" + std::to_string(++copies_) + extension;
@@ -232,13 +314,16 @@ Reference<office::lang::XComponent> OfficeInstance::Load(const std::string& path
                                std::filesystem::perm_options::replace, error);
 
   Reference<office::lang::XComponent> document = Guarded([&] {
-    office::uno::Sequence<office::beans::PropertyValue> args(4);
-    args[0] = Property("Hidden", office::uno::Any(true));
-    args[1] = Property("ReadOnly", office::uno::Any(true));
-    args[2] = Property("MacroExecutionMode", office::uno::Any(office::document::MacroExecMode::NEVER_EXECUTE));
-    args[3] = Property("UpdateDocMode", office::uno::Any(office::document::UpdateDocMode::NO_UPDATE));
+    office::uno::Sequence<office::beans::PropertyValue> args = PropertyList(
+        {Property("ReadOnly", office::uno::Any(true)),
+         Property("MacroExecutionMode", office::uno::Any(office::document::MacroExecMode::NEVER_EXECUTE)),
+         Property("UpdateDocMode", office::uno::Any(office::document::UpdateDocMode::NO_UPDATE))});
+    rtl::OUString url = Utf8ToOUString(Utf8FileUrl(copy));
+    if (view == View::None) return LoadModel(url, std::filesystem::file_size(copy, error) == 0, args);
+    args.realloc(args.getLength() + 1);
+    args[args.getLength() - 1] = Property("Hidden", office::uno::Any(true));
     Reference<office::frame::XComponentLoader> loader(desktop_, UNO_QUERY_THROW);
-    return loader->loadComponentFromURL(Utf8ToOUString(Utf8FileUrl(copy)), "_blank", 0, args);
+    return loader->loadComponentFromURL(url, "_blank", 0, args);
   });
   if (!document.is()) throw AutomationError("the office cannot open the document " + path);
   documents_.push_back(document);

@@ -4,7 +4,9 @@
 // quit, kills it when it does not, and removes the profile. A watchdog bounds every wait on the office,
 // its start and handshake included: an office that does not answer in time is killed, and the pending
 // call fails with AutomationError, as does a call into an office process that has crashed.
+#include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XLoadable.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/Exception.hpp>
@@ -38,11 +40,15 @@ class OfficeInstance {
   OfficeInstance(const OfficeInstance&) = delete;
   OfficeInstance& operator=(const OfficeInstance&) = delete;
 
-  // Loads a copy of the file (an inside path) hidden and read-only, without macros, so that the file
-  // itself is never opened, locked or written. `acceptedFilters` are the prefixes of the import filter
-  // names that make the file a document of the expected kind; any other file raises AutomationError.
+  // Loads a copy of the file (an inside path) read-only, without macros, so that the file itself is never
+  // opened, locked or written. `acceptedFilters` are the prefixes of the import filter names that make the
+  // file a document of the expected kind; any other file raises AutomationError. A document loaded with a
+  // hidden window has a view (a workbook's active sheet is the view's); one loaded as a model only has
+  // neither window nor page layout, which for a long text costs more than reading all of it.
+  enum class View { Hidden, None };
   office::uno::Reference<office::lang::XComponent> Load(const std::string& path,
-                                                        const std::vector<std::string_view>& acceptedFilters);
+                                                        const std::vector<std::string_view>& acceptedFilters,
+                                                        View view = View::Hidden);
 
   // Closes one loaded document, or all of them, without saving.
   void Close(const office::uno::Reference<office::lang::XComponent>& document);
@@ -78,11 +84,21 @@ class OfficeInstance {
   office::uno::Reference<office::uno::XInterface> Create(const char* service,
                                                          const office::uno::Sequence<office::uno::Any>& arguments);
 
+  // Readies the office for the first document it loads with `filter` while nothing waits for it: an empty
+  // document saved with that filter (`extension` names the file) and loaded again with a hidden window
+  // brings in what a first load would otherwise wait for (some 80 ms of a small workbook's 100 ms).
+  // AutomationError when the office fails meanwhile.
+  void WarmUp(const char* filter, const char* extension);
+
   int Pid() const { return pid_; }
 
  private:
   OfficeInstance(const OfficeOptions& options, std::string profile);
   bool Launch();
+  rtl::OUString DetectFilter(const rtl::OUString& url, bool empty);
+  office::uno::Reference<office::frame::XLoadable> ModelFor(const rtl::OUString& filter);
+  office::uno::Reference<office::lang::XComponent> LoadModel(
+      const rtl::OUString& url, bool empty, office::uno::Sequence<office::beans::PropertyValue> args);
   bool Connect();
   void Shutdown();
   void Arm();

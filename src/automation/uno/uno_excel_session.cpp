@@ -841,6 +841,9 @@ class UnoExcelSession : public ExcelSession {
     return std::make_unique<UnoWorkbooks>(app_);
   }
   void Quit() override { app_->office.reset(); }
+  void Prepare() override {
+    if (app_->office) app_->office->WarmUp("MS Excel 97", ".xls");
+  }
 
  private:
   App app_;

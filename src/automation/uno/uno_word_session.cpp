@@ -3,12 +3,12 @@
 #include <com/sun/star/container/XContentEnumerationAccess.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/NoSuchElementException.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/style/DropCapFormat.hpp>
 #include <com/sun/star/style/LineSpacing.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
-#include <com/sun/star/table/TableBorder2.hpp>
 #include <com/sun/star/text/TableColumnSeparator.hpp>
 #include <com/sun/star/text/XText.hpp>
 #include <com/sun/star/text/XTextDocument.hpp>
@@ -16,6 +16,7 @@
 #include <com/sun/star/text/XTextGraphicObjectsSupplier.hpp>
 #include <com/sun/star/text/XTextTable.hpp>
 #include <algorithm>
+#include <tuple>
 #include <functional>
 #include <map>
 #include <optional>
@@ -48,11 +49,21 @@ bool Supports(const Reference<office::uno::XInterface>& object, const char* serv
   return info.is() && info->supportsService(rtl::OUString::createFromAscii(service));
 }
 
+// Every call into the office is a round trip: the walk asks for the next element until there is none
+// instead of asking first whether there is one.
 template <typename Each>
 void ForEach(const Reference<office::uno::XInterface>& container, Each each) {
   Reference<office::container::XEnumerationAccess> access(container, UNO_QUERY_THROW);
   Reference<office::container::XEnumeration> items = access->createEnumeration();
-  while (items->hasMoreElements()) each(Reference<office::uno::XInterface>(items->nextElement(), UNO_QUERY));
+  for (;;) {
+    office::uno::Any item;
+    try {
+      item = items->nextElement();
+    } catch (const office::container::NoSuchElementException&) {
+      return;
+    }
+    each(Reference<office::uno::XInterface>(item, UNO_QUERY));
+  }
 }
 
 // Word's text of a stretch: a line break is character 11 as in Word.
@@ -89,12 +100,14 @@ enum RunProperty {
 };
 const std::span<const char* const> kRunProperties(kPortionProperties, kPortionType);
 
-// The paragraph formatting Word's Paragraph reports, read in one call.
-const char* const kParagraphProperties[] = {"ParaAdjust", "ParaBottomMargin", "ParaFirstLineIndent",
-                                            "ParaLastLineAdjust", "ParaLeftMargin", "ParaLineSpacing",
-                                            "ParaRightMargin", "ParaTopMargin"};
+// The paragraph formatting Word's Paragraph reports, and the drop cap that makes one office paragraph two
+// in Word, read in one call.
+const char* const kParagraphProperties[] = {"DropCapFormat",   "ParaAdjust",      "ParaBottomMargin",
+                                            "ParaFirstLineIndent", "ParaLastLineAdjust", "ParaLeftMargin",
+                                            "ParaLineSpacing", "ParaRightMargin", "ParaTopMargin"};
 enum ParagraphProperty {
-  kAdjust, kBottomMargin, kFirstLineIndent, kLastLineAdjust, kLeftMargin, kLineSpacing, kRightMargin, kTopMargin
+  kDropCap, kAdjust, kBottomMargin, kFirstLineIndent, kLastLineAdjust, kLeftMargin, kLineSpacing, kRightMargin,
+  kTopMargin
 };
 
 void AppendPictures(const Reference<office::uno::XInterface>& portion, std::vector<Props>& pictures) {
@@ -151,12 +164,20 @@ ParagraphContent ReadContent(const Range& paragraph, Part part) {
   return content;
 }
 
-// A paragraph of the document; what is read of it is read once and shared by every copy. In a document
-// without pictures and objects its text is read in one call instead of a walk over its portions.
+// A paragraph of the document; what is read of it is read once and shared by every copy. Its formatting
+// is read as it is found (it tells whether the paragraph is one or two in Word); in a document without
+// pictures and objects its text is read in one call instead of a walk over its portions.
 class Paragraph {
  public:
-  Paragraph(Range range, bool objects, Part part = {})
-      : range_(std::move(range)), objects_(objects), part_(part), read_(std::make_shared<Read>()) {}
+  Paragraph(Range range, bool objects)
+      : range_(std::move(range)), objects_(objects),
+        format_(std::make_shared<const Values>(Properties(range_, kParagraphProperties))),
+        read_(std::make_shared<Read>()) {}
+  // One of the two Word paragraphs of a paragraph with a drop cap.
+  Paragraph(const Paragraph& whole, Part part) : Paragraph(whole) {
+    part_ = part;
+    read_ = std::make_shared<Read>();
+  }
   const Range& Office() const { return range_; }
   const std::string& Text() const {
     if (objects_ || !part_.Whole() || read_->content) return Content().text;
@@ -167,20 +188,17 @@ class Paragraph {
     if (!read_->content) read_->content = ReadContent(range_, part_);
     return *read_->content;
   }
-  const Values& Format() const {
-    if (!read_->format) read_->format = Properties(range_, kParagraphProperties);
-    return *read_->format;
-  }
+  const Values& Format() const { return *format_; }
 
  private:
   struct Read {
     std::optional<std::string> text;
     std::optional<ParagraphContent> content;
-    std::optional<Values> format;
   };
   Range range_;
   bool objects_;
   Part part_;
+  std::shared_ptr<const Values> format_;
   std::shared_ptr<Read> read_;
 };
 
@@ -423,14 +441,15 @@ std::vector<std::vector<rtl::OUString>> CellRows(const Reference<office::text::X
 
 // Word's paragraphs of an office paragraph: a paragraph with a drop cap is two in Word, the dropped
 // letters (kept in a frame) and the rest.
-void AppendParagraph(const Range& paragraph, bool objects, std::vector<Paragraph>& paragraphs) {
-  auto drop = Property<office::style::DropCapFormat>(paragraph, "DropCapFormat");
+void AppendParagraph(const Range& range, bool objects, std::vector<Paragraph>& paragraphs) {
+  Paragraph paragraph(range, objects);
+  auto drop = As<office::style::DropCapFormat>(paragraph.Format()[kDropCap]);
   if (drop.Lines > 1 && drop.Count > 0) {
-    paragraphs.emplace_back(paragraph, objects, Part{0, drop.Count});
-    paragraphs.emplace_back(paragraph, objects, Part{drop.Count});
+    paragraphs.emplace_back(paragraph, Part{0, drop.Count});
+    paragraphs.emplace_back(paragraph, Part{drop.Count});
     return;
   }
-  paragraphs.emplace_back(paragraph, objects);
+  paragraphs.push_back(std::move(paragraph));
 }
 
 std::vector<Paragraph> ParagraphsOf(const Reference<office::uno::XInterface>& text, bool objects) {
@@ -567,40 +586,88 @@ class UnoColumns : public WordColumns {
   int count_;
 };
 
-// Word's table borders by index: 1 top, 2 left, 3 bottom, 4 right, 5 inside horizontal, 6 inside
-// vertical; WdBorderType's negative constants name the same borders.
-class UnoBorder : public WordBorder {
+using Line = office::table::BorderLine2;
+
+// The lines along Word's six table borders, read from the cells as they are asked for: the office keeps a
+// table's borders as its cells' borders. The line between two cells is the cell's own, or else the facing
+// line of its neighbour.
+class TableLines {
  public:
-  UnoBorder(App app, Reference<office::text::XTextTable> table, int index)
-      : app_(std::move(app)), table_(std::move(table)), index_(index) {}
-  int ColorIndex() override {
-    return app_->Guarded([&] {
-      office::table::BorderLine2 line = Line();
-      return line.LineWidth > 0 ? WordColorIndex(line.Color) : 0;
-    });
+  explicit TableLines(Reference<office::text::XTextTable> table)
+      : table_(std::move(table)), rows_(CellRows(table_)) {}
+  // Word's border index: 1 top, 2 left, 3 bottom, 4 right, 5 inside horizontal, 6 inside vertical.
+  std::vector<Line> Border(int index) {
+    std::vector<Line> lines;
+    for (size_t r = 0; r < rows_.size(); ++r) {
+      bool lastRow = r + 1 == rows_.size();
+      for (size_t c = 0; c < rows_[r].size(); ++c) {
+        bool lastColumn = c + 1 == rows_[r].size();
+        if (index == 1 && r == 0) lines.push_back(Own(r, c, "TopBorder"));
+        if (index == 2 && c == 0) lines.push_back(Own(r, c, "LeftBorder"));
+        if (index == 3 && lastRow) lines.push_back(Own(r, c, "BottomBorder"));
+        if (index == 4 && lastColumn) lines.push_back(Own(r, c, "RightBorder"));
+        if (index == 5 && !lastRow) lines.push_back(Between(r, c, "BottomBorder", r + 1, c, "TopBorder"));
+        if (index == 6 && !lastColumn) lines.push_back(Between(r, c, "RightBorder", r, c + 1, "LeftBorder"));
+      }
+    }
+    return lines;
   }
-  int LineWidth() override { return app_->Guarded([&] { return WordLineWidth(Line().LineWidth); }); }
 
  private:
-  office::table::BorderLine2 Line() {
-    office::table::TableBorder2 border = Property<office::table::TableBorder2>(table_, "TableBorder2");
-    switch (index_) {
-      case 1: return border.TopLine;
-      case 2: return border.LeftLine;
-      case 3: return border.BottomLine;
-      case 4: return border.RightLine;
-      case 5: return border.HorizontalLine;
-      default: return border.VerticalLine;
-    }
+  Line Own(size_t r, size_t c, const char* side) {
+    auto key = std::make_tuple(r, c, std::string(side));
+    auto found = read_.find(key);
+    if (found != read_.end()) return found->second;
+    Props cell(table_->getCellByName(rows_[r][c]), UNO_QUERY_THROW);
+    return read_[key] = Property<Line>(cell, side);
+  }
+  Line Between(size_t r, size_t c, const char* side, size_t nextRow, size_t nextColumn, const char* facing) {
+    Line own = Own(r, c, side);
+    if (own.LineWidth > 0 || nextColumn >= rows_[nextRow].size()) return own;
+    return Own(nextRow, nextColumn, facing);
+  }
+  Reference<office::text::XTextTable> table_;
+  std::vector<std::vector<rtl::OUString>> rows_;
+  std::map<std::tuple<size_t, size_t, std::string>, Line> read_;
+};
+
+// A table of the document; its border lines are read once, when first asked for.
+struct Table {
+  Reference<office::text::XTextTable> office;
+  std::shared_ptr<std::optional<TableLines>> lines = std::make_shared<std::optional<TableLines>>();
+  std::vector<Line> Lines(int border) const {
+    if (!*lines) lines->emplace(office);
+    return (*lines)->Border(border);
+  }
+};
+
+// Word's table borders by index: 1 top, 2 left, 3 bottom, 4 right, 5 inside horizontal, 6 inside
+// vertical; WdBorderType's negative constants name the same borders. A border whose lines differ reads
+// as wdUndefined, as in Word; one with no line at all (inside a one-cell table) reads as no line.
+class UnoBorder : public WordBorder {
+ public:
+  UnoBorder(App app, Table table, int index) : app_(std::move(app)), table_(std::move(table)), index_(index) {}
+  int ColorIndex() override {
+    return Read([](const Line& line) { return line.LineWidth > 0 ? WordColorIndex(line.Color) : 0; });
+  }
+  int LineWidth() override { return Read([](const Line& line) { return WordLineWidth(line.LineWidth); }); }
+
+ private:
+  template <typename Get>
+  int Read(Get get) {
+    return app_->Guarded([&] {
+      std::vector<Line> lines = table_.Lines(index_);
+      return lines.empty() ? 0 : Common(lines, get, WD_UNDEFINED);
+    });
   }
   App app_;
-  Reference<office::text::XTextTable> table_;
+  Table table_;
   int index_;
 };
 
 class UnoBorders : public WordBorders {
  public:
-  UnoBorders(App app, Reference<office::text::XTextTable> table) : app_(std::move(app)), table_(std::move(table)) {}
+  UnoBorders(App app, Table table) : app_(std::move(app)), table_(std::move(table)) {}
   std::unique_ptr<WordBorder> Item(int index) override {
     int border = index < 0 ? -index : index;
     if (border < 1 || border > 6) throw AutomationError("no border " + std::to_string(index));
@@ -609,30 +676,29 @@ class UnoBorders : public WordBorders {
 
  private:
   App app_;
-  Reference<office::text::XTextTable> table_;
+  Table table_;
 };
 
 class UnoTable : public WordTable {
  public:
-  UnoTable(App app, Reference<office::text::XTextTable> table) : app_(std::move(app)), table_(std::move(table)) {}
+  UnoTable(App app, Table table) : app_(std::move(app)), table_(std::move(table)) {}
   // Word counts the columns of the widest row.
   std::unique_ptr<WordColumns> Columns() override {
     size_t widest = 0;
-    for (const auto& row : app_->Guarded([&] { return CellRows(table_); })) widest = std::max(widest, row.size());
+    for (const auto& row : app_->Guarded([&] { return CellRows(table_.office); })) widest = std::max(widest, row.size());
     return std::make_unique<UnoColumns>(static_cast<int>(widest));
   }
-  std::unique_ptr<WordRows> Rows() override { return std::make_unique<UnoRows>(app_, table_); }
+  std::unique_ptr<WordRows> Rows() override { return std::make_unique<UnoRows>(app_, table_.office); }
   std::unique_ptr<WordBorders> Borders() override { return std::make_unique<UnoBorders>(app_, table_); }
 
  private:
   App app_;
-  Reference<office::text::XTextTable> table_;
+  Table table_;
 };
 
 class UnoTables : public WordTables {
  public:
-  UnoTables(App app, std::vector<Reference<office::text::XTextTable>> tables)
-      : app_(std::move(app)), tables_(std::move(tables)) {}
+  UnoTables(App app, std::vector<Table> tables) : app_(std::move(app)), tables_(std::move(tables)) {}
   int Count() override { return static_cast<int>(tables_.size()); }
   std::unique_ptr<WordTable> Item(int index) override {
     if (index < 1 || index > Count()) throw AutomationError("no table " + std::to_string(index));
@@ -641,17 +707,17 @@ class UnoTables : public WordTables {
 
  private:
   App app_;
-  std::vector<Reference<office::text::XTextTable>> tables_;
+  std::vector<Table> tables_;
 };
 
 // The main text in Word's order: its paragraphs and its tables.
 struct Story {
   std::vector<Stretch> paragraphs;
-  std::vector<Reference<office::text::XTextTable>> tables;
+  std::vector<Table> tables;
 };
 
 void AppendTable(const Reference<office::text::XTextTable>& table, bool objects, Story& story) {
-  story.tables.push_back(table);
+  story.tables.push_back({table});
   for (const auto& row : CellRows(table)) {
     for (const rtl::OUString& name : row) {
       std::vector<Paragraph> paragraphs =
@@ -732,7 +798,7 @@ class UnoDocuments : public WordDocuments {
   UnoDocuments(App app, std::shared_ptr<ActiveDocument> active) : app_(std::move(app)), active_(std::move(active)) {}
   std::unique_ptr<WordDocument> Add(const std::string& path) override {
     if (!app_->office) throw AutomationError("the office has quit");
-    Reference<office::text::XTextDocument> document(app_->office->Load(path, kDocumentFilters), UNO_QUERY);
+    Reference<office::text::XTextDocument> document(app_->office->Load(path, kDocumentFilters, OfficeInstance::View::None), UNO_QUERY);
     if (!document.is()) throw AutomationError("not a Word document: " + path);
     active_->document = document;
     active_->story.reset();

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -15,6 +16,7 @@ struct OfficeLife {
   std::thread::id started, ended;
   std::atomic<bool> over{false};
   std::atomic<int> calls{0};
+  std::atomic<int> prepared{0};
 
   bool EndsWithin(std::chrono::milliseconds limit) const {
     for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
@@ -37,16 +39,23 @@ class StandInExcel : public ExcelSession {
     return nullptr;
   }
   void Quit() override {}
+  void Prepare() override { ++life_.prepared; }
 
  private:
   OfficeLife& life_;
 };
 
+// The office is readied before it is lent; only the office started ahead is.
 TEST(OfficeHeadStart, LendsTheOfficeAndEndsItOnItsOwnThreadOnceTheScorerIsDone) {
-  OfficeLife life;
-  OfficeHeadStart<ExcelSession> ahead([&] { return std::make_unique<StandInExcel>(life); });
+  OfficeLife life, later;
+  OfficeLife* next = &life;
+  OfficeHeadStart<ExcelSession> ahead([&] { return std::make_unique<StandInExcel>(*std::exchange(next, &later)); },
+                                      [](ExcelSession& office) { office.Prepare(); });
   std::unique_ptr<ExcelSession> excel = ahead.Take();
   ASSERT_TRUE(excel);
+  EXPECT_EQ(life.prepared, 1);
+  EXPECT_EQ(ahead.Take()->Workbooks(), nullptr);
+  EXPECT_EQ(later.prepared, 0);
   excel->Workbooks();
   EXPECT_EQ(life.calls, 1);
   // Quit ends Excel for the scorer; the office itself ends once the scorer drops the session.
@@ -84,6 +93,11 @@ TEST(OfficeHeadStart, EndsAnUntakenOfficeAtOnceAndPassesOnAFailedStart) {
   });
   EXPECT_THROW(failing.Take(), AutomationError);
   EXPECT_THROW(failing.Take(), AutomationError);  // the starter again, on this thread
+  OfficeLife unready;
+  OfficeHeadStart<ExcelSession> failingToPrepare([&] { return std::make_unique<StandInExcel>(unready); },
+                                                 [](ExcelSession&) { throw AutomationError("the office process ended"); });
+  EXPECT_THROW(failingToPrepare.Take(), AutomationError);
+  EXPECT_TRUE(unready.EndsWithin(5s));
   OfficeHeadStart<WordSession> missing([] { return std::unique_ptr<WordSession>(); });
   EXPECT_EQ(missing.Take(), nullptr);
   OfficeHeadStart<WordSession> none(nullptr);
