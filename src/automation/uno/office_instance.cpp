@@ -198,7 +198,8 @@ bool OfficeInstance::Connect() {
         Disarm();
         return true;
       } catch (const office::connection::NoConnectException&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        // A refused connection costs next to nothing: trying often finds the office up sooner.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
       }
     }
   } catch (const office::uno::Exception&) {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "automation/office_values.h"
+#include "automation/uno/side_by_side.h"
 #include "automation/uno/uno_properties.h"
 #include "automation/uno/uno_text.h"
 
@@ -439,14 +440,18 @@ std::vector<std::vector<rtl::OUString>> CellRows(const Reference<office::text::X
   return result;
 }
 
+// The letters a paragraph's drop cap drops (over at least two lines), or 0.
+int DroppedLetters(const Paragraph& paragraph) {
+  auto drop = As<office::style::DropCapFormat>(paragraph.Format()[kDropCap]);
+  return drop.Lines > 1 && drop.Count > 0 ? drop.Count : 0;
+}
+
 // Word's paragraphs of an office paragraph: a paragraph with a drop cap is two in Word, the dropped
 // letters (kept in a frame) and the rest.
-void AppendParagraph(const Range& range, bool objects, std::vector<Paragraph>& paragraphs) {
-  Paragraph paragraph(range, objects);
-  auto drop = As<office::style::DropCapFormat>(paragraph.Format()[kDropCap]);
-  if (drop.Lines > 1 && drop.Count > 0) {
-    paragraphs.emplace_back(paragraph, Part{0, drop.Count});
-    paragraphs.emplace_back(paragraph, Part{drop.Count});
+void AppendParagraph(Paragraph paragraph, std::vector<Paragraph>& paragraphs) {
+  if (int dropped = DroppedLetters(paragraph); dropped > 0) {
+    paragraphs.emplace_back(paragraph, Part{0, dropped});
+    paragraphs.emplace_back(paragraph, Part{dropped});
     return;
   }
   paragraphs.push_back(std::move(paragraph));
@@ -455,7 +460,7 @@ void AppendParagraph(const Range& range, bool objects, std::vector<Paragraph>& p
 std::vector<Paragraph> ParagraphsOf(const Reference<office::uno::XInterface>& text, bool objects) {
   std::vector<Paragraph> paragraphs;
   ForEach(text, [&](const Reference<office::uno::XInterface>& element) {
-    if (Range paragraph(element, UNO_QUERY); paragraph.is()) AppendParagraph(paragraph, objects, paragraphs);
+    if (Range paragraph(element, UNO_QUERY); paragraph.is()) AppendParagraph(Paragraph(paragraph, objects), paragraphs);
   });
   return paragraphs;
 }
@@ -735,20 +740,33 @@ bool HasObjects(const Reference<office::text::XTextDocument>& document) {
   return graphics->getGraphicObjects()->hasElements() || embedded->getEmbeddedObjects()->hasElements();
 }
 
+// Threads reading the paragraphs of the main text side by side.
+constexpr size_t kReaders = 4;
+
+// The main text's paragraphs are found one after the other, then read side by side: each one's formatting
+// and, in a document without pictures and objects, its text (every Word question reads them all).
 Story ReadStory(const Reference<office::text::XTextDocument>& document) {
-  Story story;
   bool objects = HasObjects(document);
-  ForEach(document->getText(), [&](const Reference<office::uno::XInterface>& element) {
+  std::vector<Reference<office::uno::XInterface>> elements;
+  ForEach(document->getText(), [&](const Reference<office::uno::XInterface>& element) { elements.push_back(element); });
+  std::vector<std::optional<Paragraph>> paragraphs(elements.size());
+  SideBySide(elements.size(), kReaders, [&](size_t i) {
     // Of the elements of a text, only paragraphs are ranges of text: one call tells them from tables.
-    if (Range paragraph(element, UNO_QUERY); paragraph.is()) {
-      std::vector<Paragraph> parts;
-      AppendParagraph(paragraph, objects, parts);
-      for (Paragraph& part : parts) story.paragraphs.push_back({{std::move(part)}, "\r"});
-      return;
-    }
-    Reference<office::text::XTextTable> table(element, UNO_QUERY);
-    if (table.is()) AppendTable(table, objects, story);
+    Range range(elements[i], UNO_QUERY);
+    if (!range.is()) return;
+    Paragraph& paragraph = paragraphs[i].emplace(range, objects);
+    if (!objects && DroppedLetters(paragraph) == 0) paragraph.Text();
   });
+  Story story;
+  for (size_t i = 0; i < elements.size(); ++i) {
+    if (paragraphs[i]) {
+      std::vector<Paragraph> parts;
+      AppendParagraph(std::move(*paragraphs[i]), parts);
+      for (Paragraph& part : parts) story.paragraphs.push_back({{std::move(part)}, "\r"});
+    } else if (Reference<office::text::XTextTable> table(elements[i], UNO_QUERY); table.is()) {
+      AppendTable(table, objects, story);
+    }
+  }
   return story;
 }
 

@@ -1,0 +1,39 @@
+#include "automation/uno/side_by_side.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Every index is called exactly once, whatever the number of threads, none included.
+TEST(SideBySide, CallsEachIndexOnce) {
+  for (size_t count : {0, 1, 3, 100}) {
+    for (size_t threads : {1, 4, 16}) {
+      std::vector<std::atomic<int>> calls(count);
+      SideBySide(count, threads, [&](size_t i) { ++calls[i]; });
+      for (size_t i = 0; i < count; ++i) EXPECT_EQ(calls[i], 1) << count << " " << threads << " " << i;
+    }
+  }
+}
+
+// A failing call's exception reaches the caller once all threads are done; the calls after it are skipped.
+TEST(SideBySide, RaisesTheFirstErrorAfterEveryThreadEnds) {
+  std::atomic<int> running{0}, started{0};
+  EXPECT_THROW(SideBySide(1000, 4,
+                          [&](size_t i) {
+                            ++running;
+                            ++started;
+                            if (i == 10) {
+                              --running;
+                              throw std::runtime_error("the office process ended");
+                            }
+                            --running;
+                          }),
+               std::runtime_error);
+  EXPECT_EQ(running, 0);
+  EXPECT_LT(started, 1000);
+}
+
+}  // namespace
