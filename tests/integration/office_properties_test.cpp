@@ -46,6 +46,36 @@ std::string Describe(WordParagraph& paragraph) {
          std::to_string(font->Shading()->BackgroundPatternColorIndex());
 }
 
+// A table's borders are the lines of its cells along them: the same line everywhere reads as that line,
+// lines that differ read as wdUndefined (9999999), as Word reports "more than one line width".
+TEST(OfficeProperties, WordTableBordersAreTheLinesOfTheirCells) {
+  std::unique_ptr<WordSession> word = StartUnoWord();
+  ASSERT_TRUE(word);
+  const struct {
+    const char* document;
+    std::string widthsAndColours;  // borders 1 to 6 (top, left, bottom, right, inside ones), and -1
+  } cases[] = {
+      // every cell 1.5 pt red
+      {"word-properties.doc", "12/6 12/6 12/6 12/6 12/6 12/6 12/6"},
+      // the first cell 1.5 pt red, every other cell 0.5 pt black
+      {"word-borders.doc", "9999999/9999999 9999999/9999999 4/1 4/1 9999999/9999999 9999999/9999999 "
+                           "9999999/9999999"},
+  };
+  for (const auto& c : cases) {
+    word->Documents()->Add(InsidePath(kAnswers + c.document));
+    auto selection = word->Selection();
+    selection->WholeStory();
+    auto borders = selection->Tables()->Item(1)->Borders();
+    std::string read;
+    for (int index : {1, 2, 3, 4, 5, 6, -1}) {
+      auto border = borders->Item(index);
+      read += (read.empty() ? "" : " ") + std::to_string(border->LineWidth()) + "/" +
+              std::to_string(border->ColorIndex());
+    }
+    EXPECT_EQ(read, c.widthsAndColours) << c.document;
+  }
+}
+
 TEST(OfficeProperties, WordReportsWordsValues) {
   std::unique_ptr<WordSession> word = StartUnoWord();
   ASSERT_TRUE(word);

@@ -119,6 +119,16 @@ def word_answer(font, color, spacing, with_table, header_bold):
     return word_document(styles, paragraphs)
 
 
+def word_borders():
+    """A table whose first cell has a thick red border and every other cell a thin black one."""
+    table_styles, table = word_table(False, "0.5pt solid #000000")
+    table_styles += ('<style:style style:name="Red" style:family="table-cell"><style:table-cell-properties '
+                     'fo:border="1.5pt solid #ff0000" fo:padding="0.1cm"/></style:style>')
+    table = table.replace('table:style-name="Cell"', 'table:style-name="Red"', 1)
+    styles = f'<style:style style:name="PB" style:family="paragraph">{text_props()}</style:style>'
+    return word_document(styles + table_styles, table + '<text:p text:style-name="PB"/>')
+
+
 def word_question():
     styles = f'<style:style style:name="PB" style:family="paragraph">{text_props()}</style:style>'
     return word_document(styles, "".join(f'<text:p text:style-name="PB">{t}</text:p>' for t in BODY))
@@ -586,6 +596,7 @@ def main():
         "word-wrong": word_answer("楷体", "#0000ff", "100%", False, False),
         "word-properties": word_properties(),
         "word-fidelity": word_fidelity(),
+        "word-borders": word_borders(),
     }
     excel = {
         "excel-question": workbook(False, False, False, None),
