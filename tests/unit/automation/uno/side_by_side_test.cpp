@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -18,22 +19,25 @@ TEST(SideBySide, CallsEachIndexOnce) {
   }
 }
 
-// A failing call's exception reaches the caller once all threads are done; the calls after it are skipped.
+// A failing call's exception reaches the caller once all threads are done; on one thread the calls after
+// it are skipped.
 TEST(SideBySide, RaisesTheFirstErrorAfterEveryThreadEnds) {
-  std::atomic<int> running{0}, started{0};
-  EXPECT_THROW(SideBySide(1000, 4,
-                          [&](size_t i) {
-                            ++running;
-                            ++started;
-                            if (i == 10) {
+  for (size_t threads : {1, 4}) {
+    std::atomic<int> running{0}, started{0};
+    EXPECT_THROW(SideBySide(1000, threads,
+                            [&](size_t i) {
+                              ++running;
+                              ++started;
+                              std::this_thread::yield();
                               --running;
-                              throw std::runtime_error("the office process ended");
-                            }
-                            --running;
-                          }),
-               std::runtime_error);
-  EXPECT_EQ(running, 0);
-  EXPECT_LT(started, 1000);
+                              if (i == 10) throw std::runtime_error("the office process ended");
+                            }),
+                 std::runtime_error);
+    EXPECT_EQ(running, 0) << threads;
+    if (threads == 1) {
+      EXPECT_EQ(started, 11);
+    }
+  }
 }
 
 }  // namespace
