@@ -151,6 +151,6 @@ class ExcelSession {
   // Ends Excel; later calls on its objects raise AutomationError.
   virtual void Quit() = 0;
   // Makes opening the first workbook quicker, when there is time before it; AutomationError when Excel
-  // fails meanwhile.
+  // fails meanwhile (the session may still serve).
   virtual void Prepare() {}
 };

@@ -23,7 +23,8 @@ class OfficeHeadStart {
   using Preparer = std::function<void(Session&)>;
 
   // Starts the office with `start` at once, on the head start's own thread, and then has `prepare` (if
-  // any) ready it for its question; an error of either is the start's error.
+  // any) ready it for its question. A failed preparation only loses the head start: the office is lent
+  // as it is, and its scorer finds out whether it still works.
   explicit OfficeHeadStart(Starter start, Preparer prepare = nullptr)
       : start_(std::move(start)), prepare_(std::move(prepare)), keeper_([this] { Keep(); }) {}
 
@@ -54,11 +55,10 @@ class OfficeHeadStart {
     if (start_ && !Released()) {
       try {
         session = start_();
-        if (session && prepare_ && !Released()) prepare_(*session);
       } catch (...) {
         error = std::current_exception();
-        session.reset();  // an office that failed to get ready is of no use: it ends at once
       }
+      if (session && prepare_ && !Released()) Prepare(*session);
     }
     std::unique_lock<std::mutex> lock(mutex_);
     session_ = session.get();
@@ -69,6 +69,13 @@ class OfficeHeadStart {
     session_ = nullptr;
     lock.unlock();
     session.reset();  // ends the office, on the thread that started it
+  }
+
+  void Prepare(Session& session) {
+    try {
+      prepare_(session);
+    } catch (const AutomationError&) {
+    }
   }
 
   bool Released() {

@@ -93,11 +93,17 @@ TEST(OfficeHeadStart, EndsAnUntakenOfficeAtOnceAndPassesOnAFailedStart) {
   });
   EXPECT_THROW(failing.Take(), AutomationError);
   EXPECT_THROW(failing.Take(), AutomationError);  // the starter again, on this thread
+  // A failed preparation costs only the head start: the office is lent as it is.
   OfficeLife unready;
-  OfficeHeadStart<ExcelSession> failingToPrepare([&] { return std::make_unique<StandInExcel>(unready); },
-                                                 [](ExcelSession&) { throw AutomationError("the office process ended"); });
-  EXPECT_THROW(failingToPrepare.Take(), AutomationError);
-  EXPECT_TRUE(unready.EndsWithin(5s));
+  {
+    OfficeHeadStart<ExcelSession> failingToPrepare([&] { return std::make_unique<StandInExcel>(unready); },
+                                                   [](ExcelSession&) { throw AutomationError("no warm-up file"); });
+    std::unique_ptr<ExcelSession> excel = failingToPrepare.Take();
+    ASSERT_TRUE(excel);
+    excel->Workbooks();
+    EXPECT_EQ(unready.calls, 1);
+  }
+  EXPECT_TRUE(unready.over);
   OfficeHeadStart<WordSession> missing([] { return std::unique_ptr<WordSession>(); });
   EXPECT_EQ(missing.Take(), nullptr);
   OfficeHeadStart<WordSession> none(nullptr);
