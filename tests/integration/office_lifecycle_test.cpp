@@ -2,6 +2,7 @@
 // within a bounded time, an office that does not come up in time fails its start, and the candidate's file is
 // neither written nor locked. Offices a hand-in starts ahead end as soon as they are not needed, and none
 // outlives the scoring run.
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -92,6 +93,19 @@ TEST_F(OfficeLifecycle, CrashedOfficeRaisesAutomationErrorAndTheNextOneServes) {
   selection = word->Selection();
   selection->WholeStory();
   EXPECT_EQ(selection->Tables()->Count(), 1);
+}
+
+// A program that uses the backend survives a write to a connection whose reader is gone, as its link to an
+// office that is ending may be when the last references of a session are released.
+TEST_F(OfficeLifecycle, AWriteToAnEndedOfficeDoesNotEndTheProgram) {
+  std::unique_ptr<WordSession> word = StartUnoWord();
+  ASSERT_TRUE(word);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  EXPECT_EQ(write(ends[1], "x", 1), -1);
+  EXPECT_EQ(errno, EPIPE);
+  close(ends[1]);
 }
 
 TEST_F(OfficeLifecycle, HungOfficeIsKilledAfterTheBoundedWait) {

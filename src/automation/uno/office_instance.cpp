@@ -26,6 +26,7 @@
 #include <sstream>
 
 #include "automation/uno/uno_text.h"
+#include "platform/broken_pipe.h"
 #include "platform/files.h"
 #include "platform/office_process.h"
 
@@ -138,6 +139,9 @@ void CloseDocument(const Reference<office::lang::XComponent>& document) {
 }  // namespace
 
 std::unique_ptr<OfficeInstance> OfficeInstance::Start(const OfficeOptions& options) {
+  // The connection to an office that has ended or is ending (a release of a reference sent while it
+  // quits) must fail as a write, not end the program that uses this backend.
+  IgnoreBrokenPipes();
   std::string profile = CreatePrivateFolder("examhost-office");
   if (profile.empty()) return nullptr;
   std::unique_ptr<OfficeInstance> instance(new OfficeInstance(options, profile));
