@@ -116,12 +116,27 @@ office::beans::PropertyValue Property(const char* name, const office::uno::Any& 
   return property;
 }
 
-office::uno::Sequence<office::beans::PropertyValue> PropertyList(std::initializer_list<office::beans::PropertyValue> list) {
-  return office::uno::Sequence<office::beans::PropertyValue>(list.begin(), static_cast<sal_Int32>(list.size()));
+using PropertyValues = office::uno::Sequence<office::beans::PropertyValue>;
+
+// `args` with `more` after them.
+PropertyValues With(PropertyValues args, std::initializer_list<office::beans::PropertyValue> more) {
+  sal_Int32 size = args.getLength();
+  args.realloc(size + static_cast<sal_Int32>(more.size()));
+  std::copy(more.begin(), more.end(), args.getArray() + size);
+  return args;
+}
+
+PropertyValues PropertyList(std::initializer_list<office::beans::PropertyValue> list) { return With({}, list); }
+
+// Opens a document with a hidden window, which gives it a view.
+Reference<office::lang::XComponent> OpenHidden(const Reference<office::frame::XDesktop2>& desktop,
+                                               const rtl::OUString& url, const PropertyValues& args) {
+  Reference<office::frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
+  return loader->loadComponentFromURL(url, "_blank", 0, With(args, {Property("Hidden", office::uno::Any(true))}));
 }
 
 // The value of `name` among `properties`, or an empty text.
-rtl::OUString TextOf(const office::uno::Sequence<office::beans::PropertyValue>& properties, const char* name) {
+rtl::OUString TextOf(const PropertyValues& properties, const char* name) {
   rtl::OUString value;
   for (const office::beans::PropertyValue& property : properties)
     if (property.Name.equalsAscii(name)) property.Value >>= value;
@@ -243,11 +258,11 @@ std::string FilterOf(const Reference<office::lang::XComponent>& document) {
 rtl::OUString OfficeInstance::DetectFilter(const rtl::OUString& url, bool empty) {
   Reference<office::document::XTypeDetection> detection(Create("com.sun.star.document.TypeDetection", {}),
                                                         UNO_QUERY_THROW);
-  office::uno::Sequence<office::beans::PropertyValue> descriptor = PropertyList({Property("URL", office::uno::Any(url))});
+  PropertyValues descriptor = PropertyList({Property("URL", office::uno::Any(url))});
   rtl::OUString type = empty ? detection->queryTypeByURL(url) : detection->queryTypeByDescriptor(descriptor, true);
   rtl::OUString filter = TextOf(descriptor, "FilterName");
   if (!filter.isEmpty() || type.isEmpty()) return filter;
-  office::uno::Sequence<office::beans::PropertyValue> typeProperties;
+  PropertyValues typeProperties;
   Reference<office::container::XNameAccess>(detection, UNO_QUERY_THROW)->getByName(type) >>= typeProperties;
   return TextOf(typeProperties, "PreferredFilter");
 }
@@ -256,7 +271,7 @@ rtl::OUString OfficeInstance::DetectFilter(const rtl::OUString& url, bool empty)
 Reference<office::frame::XLoadable> OfficeInstance::ModelFor(const rtl::OUString& filter) {
   Reference<office::container::XNameAccess> filters(Create("com.sun.star.document.FilterFactory", {}),
                                                     UNO_QUERY_THROW);
-  office::uno::Sequence<office::beans::PropertyValue> filterProperties;
+  PropertyValues filterProperties;
   if (filter.isEmpty() || !filters->hasByName(filter) || !(filters->getByName(filter) >>= filterProperties))
     return nullptr;
   std::string service = OUStringToUtf8(TextOf(filterProperties, "DocumentService"));
@@ -265,17 +280,13 @@ Reference<office::frame::XLoadable> OfficeInstance::ModelFor(const rtl::OUString
 
 // Loads a document into a model only, as opening it in a window would but without the window.
 Reference<office::lang::XComponent> OfficeInstance::LoadModel(const rtl::OUString& url, bool empty,
-                                                             office::uno::Sequence<office::beans::PropertyValue> args) {
+                                                             const PropertyValues& args) {
   rtl::OUString filter = DetectFilter(url, empty);
   Reference<office::frame::XLoadable> model = ModelFor(filter);
   if (!model.is()) return nullptr;
-  sal_Int32 size = args.getLength();
-  args.realloc(size + 2);
-  args[size] = Property("URL", office::uno::Any(url));
-  args[size + 1] = Property("FilterName", office::uno::Any(filter));
   Reference<office::lang::XComponent> document(model, UNO_QUERY_THROW);
   try {
-    model->load(args);
+    model->load(With(args, {Property("URL", office::uno::Any(url)), Property("FilterName", office::uno::Any(filter))}));
   } catch (const office::io::IOException&) {
     CloseDocument(document);
     return nullptr;  // the filter cannot read the file
@@ -298,9 +309,7 @@ void OfficeInstance::WarmUp(const char* filter, const char* extension) {
       throw;
     }
     CloseDocument(empty);
-    Reference<office::frame::XComponentLoader> loader(desktop_, UNO_QUERY_THROW);
-    Reference<office::lang::XComponent> loaded = loader->loadComponentFromURL(
-        url, "_blank", 0, PropertyList({Property("Hidden", office::uno::Any(true))}));
+    Reference<office::lang::XComponent> loaded = OpenHidden(desktop_, url, {});
     if (loaded.is()) CloseDocument(loaded);
   });
 }
@@ -319,16 +328,13 @@ Reference<office::lang::XComponent> OfficeInstance::Load(const std::string& path
                                std::filesystem::perm_options::replace, error);
 
   Reference<office::lang::XComponent> document = Guarded([&] {
-    office::uno::Sequence<office::beans::PropertyValue> args = PropertyList(
+    PropertyValues args = PropertyList(
         {Property("ReadOnly", office::uno::Any(true)),
          Property("MacroExecutionMode", office::uno::Any(office::document::MacroExecMode::NEVER_EXECUTE)),
          Property("UpdateDocMode", office::uno::Any(office::document::UpdateDocMode::NO_UPDATE))});
     rtl::OUString url = Utf8ToOUString(Utf8FileUrl(copy));
     if (view == View::None) return LoadModel(url, std::filesystem::file_size(copy, error) == 0, args);
-    args.realloc(args.getLength() + 1);
-    args[args.getLength() - 1] = Property("Hidden", office::uno::Any(true));
-    Reference<office::frame::XComponentLoader> loader(desktop_, UNO_QUERY_THROW);
-    return loader->loadComponentFromURL(url, "_blank", 0, args);
+    return OpenHidden(desktop_, url, args);
   });
   if (!document.is()) throw AutomationError("the office cannot open the document " + path);
   documents_.push_back(document);

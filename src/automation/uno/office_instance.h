@@ -98,7 +98,7 @@ class OfficeInstance {
   rtl::OUString DetectFilter(const rtl::OUString& url, bool empty);
   office::uno::Reference<office::frame::XLoadable> ModelFor(const rtl::OUString& filter);
   office::uno::Reference<office::lang::XComponent> LoadModel(
-      const rtl::OUString& url, bool empty, office::uno::Sequence<office::beans::PropertyValue> args);
+      const rtl::OUString& url, bool empty, const office::uno::Sequence<office::beans::PropertyValue>& args);
   bool Connect();
   void Shutdown();
   void Arm();
