@@ -1,8 +1,9 @@
 #pragma once
-// What a workbook file itself stores of its cells' horizontal alignment and merged areas, read from the
-// file's own bytes. The office imports Excel's centre across selection as a centred merged area, the same
-// as a real merge, so the LibreOffice backend asks the file for the alignment Excel reports. Both readers
-// take untrusted bytes: anything they cannot make sense of gives nothing, never a guess.
+// What a workbook file itself stores of its cells' horizontal alignment and merged areas, and which sheet
+// it was saved with active, read from the file's own bytes. The office imports Excel's centre across
+// selection as a centred merged area, the same as a real merge, so the LibreOffice backend asks the file
+// for the alignment Excel reports; a workbook it loads without a window keeps no active sheet of an .xls
+// file. Both readers take untrusted bytes: anything they cannot make sense of gives nothing, never a guess.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,7 @@ struct StoredWorkbook {
   std::vector<StoredAlignment> formats;  // the horizontal alignment of each cell format
   uint32_t defaultFormat = 0;            // the format of a cell nothing else formats
   std::vector<StoredSheet> sheets;
+  size_t activeSheet = 0;                // the sheet the workbook window shows (may be beyond `sheets`)
 
   // The cell's own alignment, as Excel takes it: the cell's format, else its row's, else its column's.
   StoredAlignment Horizontal(const StoredSheet& sheet, int row, int column) const;

@@ -8,7 +8,7 @@
 namespace {
 
 enum Record : uint16_t {
-  kFormula = 0x0006, kEof = 0x000A, kFilePass = 0x002F, kColInfo = 0x007D, kBoundSheet = 0x0085,
+  kFormula = 0x0006, kEof = 0x000A, kFilePass = 0x002F, kWindow1 = 0x003D, kColInfo = 0x007D, kBoundSheet = 0x0085,
   kMulRk = 0x00BD, kMulBlank = 0x00BE, kRString = 0x00D6, kXf = 0x00E0, kMergedCells = 0x00E5,
   kLabelSst = 0x00FD, kBlank = 0x0201, kNumber = 0x0203, kLabel = 0x0204, kBoolErr = 0x0205, kRow = 0x0208,
   kRk = 0x027E, kBof = 0x0809
@@ -65,7 +65,7 @@ std::optional<StoredWorkbook> ReadBiffFormats(std::string_view stream) {
   book.defaultFormat = kDefaultCellFormat;
   std::map<uint32_t, int> sheetStarts;  // BOUNDSHEET: where each sheet's substream begins -> the sheet
   Position position;
-  bool first = true;
+  bool first = true, window = false;
   for (size_t at = 0; at + 4 <= stream.size();) {
     uint16_t type = U16(stream, at), length = U16(stream, at + 2);
     if (at + 4 + length > stream.size()) return std::nullopt;
@@ -81,6 +81,11 @@ std::optional<StoredWorkbook> ReadBiffFormats(std::string_view stream) {
       if (--position.depth <= 0) position = {};
     } else if (position.sheet < 0 && position.depth == 1) {
       if (type == kXf && length >= 8) book.formats.push_back(static_cast<StoredAlignment>(data[6] & 0x07));
+      // The first workbook window's active sheet (itabCur) is the sheet the workbook opens with.
+      if (type == kWindow1 && length >= 12 && !window) {
+        window = true;
+        book.activeSheet = U16(data, 10);
+      }
       if (type == kBoundSheet && length >= 4) {
         sheetStarts.emplace(U32(data, 0), static_cast<int>(book.sheets.size()));
         book.sheets.emplace_back();

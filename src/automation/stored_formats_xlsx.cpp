@@ -174,8 +174,13 @@ std::optional<StoredWorkbook> ReadXlsxFormats(const PackagePart& part) {
   });
   StoredWorkbook book;
   book.formats = CellFormats(*styles);
-  bool readable = true;
+  bool readable = true, window = false;
   ForEachTag(*workbook, [&](const Tag& tag, bool end) {
+    // The first workbook view's active tab is the sheet the workbook opens with.
+    if (!end && tag.name == "workbookView" && !window) {
+      window = true;
+      book.activeSheet = Number(tag.Attribute("activeTab")).value_or(0);
+    }
     if (end || tag.name != "sheet" || !readable) return;
     auto target = targets.find(tag.Attribute("id").value_or(""));
     std::optional<std::string> xml = target == targets.end() ? std::nullopt : part(target->second);

@@ -1,7 +1,7 @@
 // Values Word and Excel show in their own way, read by the LibreOffice sessions from real documents
 // (tests/data/office/make_samples.py): pictures in the text, Word's stored line spacing, vertically merged
 // rows, a page saved under a .doc name, Excel's General numbers and Chinese dates whatever the locale the
-// program runs in, chart series names, and centre across selection.
+// program runs in, chart series names, centre across selection, and the sheet a workbook opens on.
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -115,6 +115,18 @@ TEST(OfficeFidelity, ExcelCentreAcrossSelectionIsNotAMergeInAnyLocale) {
       ScopedLocale scoped(locale);
       EXPECT_EQ(CentreAcrossReading(file), "7/0 7/0 7/0 -4108/-1 -4108/0 ") << file << " " << locale;
     }
+}
+
+// A workbook opens on the sheet it was saved with active, the second of three here: its text and its
+// chart (none) are the active sheet's.
+TEST(OfficeFidelity, ExcelOpensAWorkbookOnTheSheetItWasSavedWithActive) {
+  std::unique_ptr<ExcelSession> excel = StartUnoExcel();
+  ASSERT_TRUE(excel);
+  for (const char* file : {"excel-second-sheet.xls", "excel-second-sheet.xlsx"}) {
+    auto book = excel->Workbooks()->Open(InsidePath(kAnswers + file));
+    EXPECT_EQ(Utf8(book->ActiveSheet()->Cells()->Item(1, 1)->Text()), "乙") << file;
+    EXPECT_EQ(book->ActiveChart(), nullptr) << file;
+  }
 }
 
 // The sample bank's right answers score alike, and in full, whatever the locale examscore runs in.

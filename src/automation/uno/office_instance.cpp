@@ -11,10 +11,8 @@
 #include <com/sun/star/document/UpdateDocMode.hpp>
 #include <com/sun/star/document/XTypeDetection.hpp>
 #include <com/sun/star/frame/Desktop.hpp>
-#include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XLoadable.hpp>
 #include <com/sun/star/frame/XModel.hpp>
-#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/io/IOException.hpp>
 #include <com/sun/star/lang/XMultiComponentFactory.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
@@ -127,13 +125,6 @@ PropertyValues With(PropertyValues args, std::initializer_list<office::beans::Pr
 }
 
 PropertyValues PropertyList(std::initializer_list<office::beans::PropertyValue> list) { return With({}, list); }
-
-// Opens a document with a hidden window, which gives it a view.
-Reference<office::lang::XComponent> OpenHidden(const Reference<office::frame::XDesktop2>& desktop,
-                                               const rtl::OUString& url, const PropertyValues& args) {
-  Reference<office::frame::XComponentLoader> loader(desktop, UNO_QUERY_THROW);
-  return loader->loadComponentFromURL(url, "_blank", 0, With(args, {Property("Hidden", office::uno::Any(true))}));
-}
 
 // The value of `name` among `properties`, or an empty text.
 rtl::OUString TextOf(const PropertyValues& properties, const char* name) {
@@ -294,29 +285,18 @@ Reference<office::lang::XComponent> OfficeInstance::LoadModel(const rtl::OUStrin
   return document;
 }
 
-void OfficeInstance::WarmUp(const char* filter, const char* extension) {
+void OfficeInstance::WarmUp(std::string_view document, const char* extension) {
+  std::string path = profile_ + "/warm-up" + extension;
+  if (!(std::ofstream(path, std::ios::binary) << document)) throw AutomationError("cannot write " + path);
   Guarded([&] {
-    Reference<office::frame::XLoadable> model = ModelFor(rtl::OUString::createFromAscii(filter));
-    if (!model.is()) return;
-    Reference<office::lang::XComponent> empty(model, UNO_QUERY_THROW);
-    rtl::OUString url = Utf8ToOUString(Utf8FileUrl(profile_ + "/warm-up" + extension));
-    try {
-      model->initNew();
-      Reference<office::frame::XStorable>(model, UNO_QUERY_THROW)
-          ->storeToURL(url, PropertyList({Property("FilterName", office::uno::Any(rtl::OUString::createFromAscii(filter)))}));
-    } catch (const office::uno::Exception&) {
-      CloseDocument(empty);
-      throw;
-    }
-    CloseDocument(empty);
-    Reference<office::lang::XComponent> loaded = OpenHidden(desktop_, url, {});
-    if (loaded.is()) CloseDocument(loaded);
+    Reference<office::lang::XComponent> loaded = LoadModel(Utf8ToOUString(Utf8FileUrl(path)), false, {});
+    if (!loaded.is()) throw AutomationError("the office cannot open the document " + path);
+    CloseDocument(loaded);
   });
 }
 
 Reference<office::lang::XComponent> OfficeInstance::Load(const std::string& path,
-                                                         const std::vector<std::string_view>& acceptedFilters,
-                                                         View view) {
+                                                         const std::vector<std::string_view>& acceptedFilters) {
   std::string native = NativePath(path);
   std::string extension = std::filesystem::path(native).extension().string();
   std::string copy = profile_ + "/document" + std::to_string(++copies_) + extension;
@@ -332,9 +312,7 @@ Reference<office::lang::XComponent> OfficeInstance::Load(const std::string& path
         {Property("ReadOnly", office::uno::Any(true)),
          Property("MacroExecutionMode", office::uno::Any(office::document::MacroExecMode::NEVER_EXECUTE)),
          Property("UpdateDocMode", office::uno::Any(office::document::UpdateDocMode::NO_UPDATE))});
-    rtl::OUString url = Utf8ToOUString(Utf8FileUrl(copy));
-    if (view == View::None) return LoadModel(url, std::filesystem::file_size(copy, error) == 0, args);
-    return OpenHidden(desktop_, url, args);
+    return LoadModel(Utf8ToOUString(Utf8FileUrl(copy)), std::filesystem::file_size(copy, error) == 0, args);
   });
   if (!document.is()) throw AutomationError("the office cannot open the document " + path);
   documents_.push_back(document);

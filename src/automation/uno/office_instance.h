@@ -42,13 +42,11 @@ class OfficeInstance {
 
   // Loads a copy of the file (an inside path) read-only, without macros, so that the file itself is never
   // opened, locked or written. `acceptedFilters` are the prefixes of the import filter names that make the
-  // file a document of the expected kind; any other file raises AutomationError. A document loaded with a
-  // hidden window has a view (a workbook's active sheet is the view's); one loaded as a model only has
-  // neither window nor page layout, which for a long text costs more than reading all of it.
-  enum class View { Hidden, None };
+  // file a document of the expected kind; any other file raises AutomationError. The document is loaded as
+  // a model only: it has no window, no view and no page layout, whose making costs more than reading a
+  // small document, and for a long text more than reading all of it.
   office::uno::Reference<office::lang::XComponent> Load(const std::string& path,
-                                                        const std::vector<std::string_view>& acceptedFilters,
-                                                        View view = View::Hidden);
+                                                        const std::vector<std::string_view>& acceptedFilters);
 
   // Closes one loaded document, or all of them, without saving.
   void Close(const office::uno::Reference<office::lang::XComponent>& document);
@@ -84,11 +82,11 @@ class OfficeInstance {
   office::uno::Reference<office::uno::XInterface> Create(const char* service,
                                                          const office::uno::Sequence<office::uno::Any>& arguments);
 
-  // Readies the office for the first document it loads with `filter` while nothing waits for it: an empty
-  // document saved with that filter (`extension` names the file) and loaded again with a hidden window
-  // brings in what a first load would otherwise wait for (some 80 ms of a small workbook's 100 ms).
-  // AutomationError when the office fails meanwhile.
-  void WarmUp(const char* filter, const char* extension);
+  // Readies the office for the first document of a kind it loads while nothing waits for it: `document`
+  // (the bytes of an empty one of that kind, `extension` names its file) loaded and closed brings in what
+  // a first load would otherwise wait for. AutomationError when the office fails meanwhile or cannot load
+  // the document.
+  void WarmUp(std::string_view document, const char* extension);
 
   int Pid() const { return pid_; }
 

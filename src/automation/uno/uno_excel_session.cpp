@@ -31,7 +31,7 @@
 #include <com/sun/star/sheet/XSheetCellRange.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
-#include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/document/XViewDataSupplier.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
@@ -52,6 +52,7 @@
 #include "automation/excel_area.h"
 #include "automation/office_values.h"
 #include "automation/stored_formats.h"
+#include "automation/uno/empty_workbook.h"
 #include "automation/uno/uno_properties.h"
 #include "automation/uno/uno_text.h"
 
@@ -138,18 +139,29 @@ class WorkbookFile {
 
   // Inside a guarded call. Nothing when the file cannot be read or does not list the office's sheets.
   const StoredSheet* Sheet(int index) {
+    const std::optional<StoredWorkbook>& book = Stored();
+    if (!book || index < 0 || static_cast<size_t>(index) >= book->sheets.size()) return nullptr;
+    return &book->sheets[static_cast<size_t>(index)];
+  }
+  const StoredWorkbook& Book() const { return *book_; }
+  // The index of the sheet the file was saved with active; nothing when the file says none of the sheets.
+  std::optional<int> ActiveSheet() {
+    const std::optional<StoredWorkbook>& book = Stored();
+    if (!book || book->activeSheet >= book->sheets.size()) return std::nullopt;
+    return static_cast<int>(book->activeSheet);
+  }
+
+ private:
+  const std::optional<StoredWorkbook>& Stored() {
     if (!read_) {
       read_ = true;
       book_ = Read();
       Reference<office::container::XIndexAccess> sheets(document_->getSheets(), UNO_QUERY_THROW);
       if (book_ && book_->sheets.size() != static_cast<size_t>(sheets->getCount())) book_.reset();
     }
-    if (!book_ || index < 0 || static_cast<size_t>(index) >= book_->sheets.size()) return nullptr;
-    return &book_->sheets[static_cast<size_t>(index)];
+    return book_;
   }
-  const StoredWorkbook& Book() const { return *book_; }
 
- private:
   std::optional<StoredWorkbook> Read() {
     Reference<office::frame::XModel> model(document_, UNO_QUERY_THROW);
     std::string filter = FilterOf(Reference<office::lang::XComponent>(document_, UNO_QUERY_THROW));
@@ -799,16 +811,35 @@ class UnoWorkbook : public ExcelWorkbook {
   }
 
  private:
+  // The workbook is loaded without a window, so no view knows its active sheet. The document keeps the
+  // view settings of an .xlsx (or .ods) file; an .xls file's are read from the file itself.
   Sheet Active() {
-    Reference<office::frame::XModel> model(document_, UNO_QUERY_THROW);
-    Reference<office::sheet::XSpreadsheetView> view(model->getCurrentController(), UNO_QUERY);
-    if (view.is()) return view->getActiveSheet();
+    if (active_.is()) return active_;
     Reference<office::container::XIndexAccess> sheets(document_->getSheets(), UNO_QUERY_THROW);
-    return Sheet(sheets->getByIndex(0), UNO_QUERY_THROW);
+    int index = 0;
+    if (sheets->getCount() > 1) {
+      if (Sheet named = SheetOfViewData(); named.is()) return active_ = named;
+      index = file_->ActiveSheet().value_or(0);
+    }
+    return active_ = Sheet(sheets->getByIndex(index), UNO_QUERY_THROW);
+  }
+  Sheet SheetOfViewData() {
+    Reference<office::container::XIndexAccess> views =
+        Reference<office::document::XViewDataSupplier>(document_, UNO_QUERY_THROW)->getViewData();
+    if (!views.is() || views->getCount() == 0) return nullptr;
+    Sequence<office::beans::PropertyValue> settings;
+    views->getByIndex(0) >>= settings;
+    for (const office::beans::PropertyValue& setting : settings) {
+      rtl::OUString name;
+      if (setting.Name == "ActiveTable" && (setting.Value >>= name) && document_->getSheets()->hasByName(name))
+        return Sheet(document_->getSheets()->getByName(name), UNO_QUERY_THROW);
+    }
+    return nullptr;
   }
   App app_;
   Reference<office::sheet::XSpreadsheetDocument> document_;
   std::shared_ptr<WorkbookFile> file_;
+  Sheet active_;
 };
 
 class UnoWorkbooks : public ExcelWorkbooks {
@@ -842,7 +873,7 @@ class UnoExcelSession : public ExcelSession {
   }
   void Quit() override { app_->office.reset(); }
   void Prepare() override {
-    if (app_->office) app_->office->WarmUp("MS Excel 97", ".xls");
+    if (app_->office) app_->office->WarmUp(EmptyWorkbook(), ".xls");
   }
 
  private:

@@ -816,7 +816,7 @@ class UnoDocuments : public WordDocuments {
   UnoDocuments(App app, std::shared_ptr<ActiveDocument> active) : app_(std::move(app)), active_(std::move(active)) {}
   std::unique_ptr<WordDocument> Add(const std::string& path) override {
     if (!app_->office) throw AutomationError("the office has quit");
-    Reference<office::text::XTextDocument> document(app_->office->Load(path, kDocumentFilters, OfficeInstance::View::None), UNO_QUERY);
+    Reference<office::text::XTextDocument> document(app_->office->Load(path, kDocumentFilters), UNO_QUERY);
     if (!document.is()) throw AutomationError("not a Word document: " + path);
     active_->document = document;
     active_->story.reset();

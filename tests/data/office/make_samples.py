@@ -575,6 +575,47 @@ def centre_across_xlsx(path):
             new.writestr(name, content)
 
 
+SHEET_NAMES = ["甲", "乙", "丙"]
+
+
+def excel_three_sheets():
+    """Three sheets, each naming itself in A1; second_sheet_active_xls / _xlsx make the second the one the
+    workbook was saved with active, as the office's conversion keeps the first."""
+    tables = "".join(f'<table:table table:name="{name}"><table:table-row><table:table-cell '
+                     f'office:value-type="string"><text:p>{name}</text:p></table:table-cell></table:table-row>'
+                     '</table:table>' for name in SHEET_NAMES)
+    return (f'<?xml version="1.0" encoding="UTF-8"?>\n<office:document {NS} office:version="1.3" '
+            f'office:mimetype="application/vnd.oasis.opendocument.spreadsheet">{font_decls()}'
+            f'<office:body><office:spreadsheet>{tables}</office:spreadsheet></office:body></office:document>\n')
+
+
+def second_sheet_active_xls(path):
+    """Makes the second sheet the active one as Excel saves it: the workbook window's active sheet
+    (WINDOW1 itabCur) and the selected, shown sheet (WINDOW2 flags 0x0600) of each sheet."""
+    data = bytearray(path.read_bytes())
+    struct.pack_into("<H", data, data.find(b"\x3d\x00\x12\x00") + 14, 1)
+    at, sheet = data.find(b"\x3e\x02\x12\x00"), 0
+    while at >= 0:
+        flags = struct.unpack_from("<H", data, at + 4)[0] & ~0x0600
+        struct.pack_into("<H", data, at + 4, flags | (0x0600 if sheet == 1 else 0))
+        at, sheet = data.find(b"\x3e\x02\x12\x00", at + 4), sheet + 1
+    path.write_bytes(bytes(data))
+
+
+def second_sheet_active_xlsx(path):
+    """The same for a .xlsx file: the workbook view's active tab and each sheet view's selected tab."""
+    with zipfile.ZipFile(path) as old:
+        parts = {name: old.read(name) for name in old.namelist()}
+    parts["xl/workbook.xml"] = parts["xl/workbook.xml"].replace(b'activeTab="0"', b'activeTab="1"')
+    for index in range(len(SHEET_NAMES)):
+        name = f"xl/worksheets/sheet{index + 1}.xml"
+        selected = b'tabSelected="true"' if index == 1 else b'tabSelected="false"'
+        parts[name] = re.sub(rb'tabSelected="\w+"', selected, parts[name])
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as new:
+        for name, content in parts.items():
+            new.writestr(name, content)
+
+
 # ----------------------------------------------------------------------------------------------- build
 
 def convert(sources, work, target):
@@ -606,6 +647,7 @@ def main():
         "excel-properties": excel_properties(),
         "excel-fidelity": excel_fidelity(),
         "excel-centre-across": excel_centre_across(),
+        "excel-second-sheet": excel_three_sheets(),
     }
     with tempfile.TemporaryDirectory() as folder:
         work = pathlib.Path(folder)
@@ -620,6 +662,10 @@ def main():
         convert([work / "excel-centre-across.fods"], work, "xlsx:Calc Office Open XML")
         centre_across_xlsx(work / "excel-centre-across.xlsx")
         shutil.copy(work / "excel-centre-across.xlsx", HERE / "excel-centre-across.xlsx")
+        second_sheet_active_xls(work / "excel-second-sheet.xls")
+        convert([work / "excel-second-sheet.fods"], work, "xlsx:Calc Office Open XML")
+        second_sheet_active_xlsx(work / "excel-second-sheet.xlsx")
+        shutil.copy(work / "excel-second-sheet.xlsx", HERE / "excel-second-sheet.xlsx")
         for name in list(word) + list(excel):
             suffix = ".doc" if name.startswith("word") else ".xls"
             shutil.copy(work / (name + suffix), HERE / (name + suffix))

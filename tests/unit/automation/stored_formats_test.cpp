@@ -22,6 +22,8 @@ class Biff {
   }
   Biff& Bof(uint16_t version = 0x0600) { return Record(0x0809, {version, 0x0010, 0, 0, 0, 0, 0, 0}); }
   Biff& Eof() { return Record(0x000A, {}); }
+  // WINDOW1 of a workbook window showing sheet `active`.
+  Biff& Window(uint16_t active) { return Record(0x003D, {0, 0, 16384, 8192, 0x38, active, 0, 1, 600}); }
   // An XF record of 20 bytes whose alignment byte is `horizontal`, vertically bottom.
   Biff& Xf(uint16_t horizontal) { return Record(0x00E0, {0, 0, 0xFFF5, static_cast<uint16_t>(0x20 | horizontal), 0, 0, 0, 0, 0, 0}); }
   // BOUNDSHEET: the offset of the sheet's BOF is patched in by SheetStarts.
@@ -54,7 +56,8 @@ struct CellCase {
   A alignment;
 };
 
-// Both sample workbooks have two sheets; the first holds the cases, a merged A2:C2 and no merge at B1.
+// Both sample workbooks have two sheets, the second active; the first holds the cases, a merged A2:C2 and
+// no merge at B1.
 void ExpectFirstSheet(const std::optional<StoredWorkbook>& book, std::initializer_list<CellCase> cases) {
   ASSERT_TRUE(book);
   ASSERT_EQ(book->sheets.size(), 2u);
@@ -64,13 +67,14 @@ void ExpectFirstSheet(const std::optional<StoredWorkbook>& book, std::initialize
   EXPECT_TRUE(book->InMergedArea(first, 1, 2));
   EXPECT_FALSE(book->InMergedArea(first, 0, 1));
   EXPECT_EQ(book->Horizontal(book->sheets[1], 0, 0), A::kCentre);
+  EXPECT_EQ(book->activeSheet, 1u);
 }
 
 std::string TwoSheetWorkbook() {
   Biff b;
   b.Bof();
   for (int i = 0; i < 16; ++i) b.Xf(0);  // 15 is the default cell format
-  b.Xf(6).Xf(2).BoundSheet().BoundSheet().Eof();
+  b.Window(1).Window(0).Xf(6).Xf(2).BoundSheet().BoundSheet().Eof();  // the first window counts
   b.SheetStartsHere()
       .Record(0x007D, {3, 4, 2000, kXfCentre, 0, 0})                                  // COLINFO D:E
       .Record(0x0208, {5, 0, 0, 255, 0, 0, 0x0180, kXfCentreAcross})                  // ROW 6 formatted
@@ -131,7 +135,8 @@ const char kSheet[] =
     R"(<mergeCells count="1"><mergeCell ref="A2:C2"/></mergeCells></worksheet>)";
 
 std::map<std::string, std::string> Package() {
-  return {{"xl/workbook.xml", R"(<workbook><sheets><sheet name="A" sheetId="1" r:id="rId3"/>)"
+  return {{"xl/workbook.xml", R"(<workbook><bookViews><workbookView activeTab="1"/><workbookView activeTab="0"/>)"
+                              R"(</bookViews><sheets><sheet name="A" sheetId="1" r:id="rId3"/>)"
                               R"(<sheet name="B" sheetId="2" r:id="rId1"/></sheets></workbook>)"},
           {"xl/_rels/workbook.xml.rels",
            R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet2.xml"/>)"
@@ -159,6 +164,13 @@ TEST(StoredFormats, XlsxSheetsFollowTheWorkbookAndTheirCellsTheCellFormats) {
       {6, 3, A::kCentre},        // a row's s without customFormat is no format
       {6, 0, A::kGeneral},       {8, 25, A::kGeneral},  // a commented-out cell is no cell
   });
+}
+
+TEST(StoredFormats, AWorkbookWithoutAWindowOrActiveTabOpensWithItsFirstSheet) {
+  EXPECT_EQ(ReadBiffFormats(Biff().Bof().Xf(0).Eof().Bytes())->activeSheet, 0u);
+  auto parts = Package();
+  parts["xl/workbook.xml"] = R"(<workbook><bookViews><workbookView/></bookViews><sheets/></workbook>)";
+  EXPECT_EQ(ReadPackage(parts)->activeSheet, 0u);
 }
 
 TEST(StoredFormats, XlsxWithoutAPartItNeedsReadsNothing) {
