@@ -33,6 +33,14 @@ void KillSession(int pid) {
   kill(pid, SIGKILL);
 }
 
+// An office lives for one question, so the memory it frees is kept rather than handed back to the system
+// (and its heap grows in large steps): each time the heap shrinks, every processor the office's threads
+// ran on must flush its address cache, which is slow in a virtual machine and slower still while another
+// office starts beside it. A hand-in spends about a tenth less time in its offices. A choice of the
+// user's own in the environment is left as it is.
+constexpr const char* kOfficeAllocator =
+    "GLIBC_TUNABLES=glibc.malloc.trim_threshold=268435456:glibc.malloc.top_pad=16777216";
+
 // posix_spawn cannot ask for the parent-death signal, so the child sets it itself before exec.
 int ForkOffice(const std::string& program, std::vector<char*>& argv, std::vector<char*>& envp) {
   pid_t parent = getpid();
@@ -59,10 +67,16 @@ int StartOfficeProcess(const std::string& program, const std::vector<std::string
   argv.push_back(nullptr);
   // Everything is prepared before fork: the child may only call async-signal-safe functions.
   std::string temp = "TMPDIR=" + tempFolder;
+  std::string allocator = kOfficeAllocator;
+  bool allocatorChosen = false;
   std::vector<char*> envp;
-  for (char** variable = environ; *variable; ++variable)
-    if (std::string_view(*variable).rfind("TMPDIR=", 0) != 0) envp.push_back(*variable);
+  for (char** variable = environ; *variable; ++variable) {
+    std::string_view text(*variable);
+    allocatorChosen = allocatorChosen || text.rfind("GLIBC_TUNABLES=", 0) == 0;
+    if (text.rfind("TMPDIR=", 0) != 0) envp.push_back(*variable);
+  }
   envp.push_back(temp.data());
+  if (!allocatorChosen) envp.push_back(allocator.data());
   envp.push_back(nullptr);
   std::lock_guard<std::mutex> lock(g_mutex);
   int pid = ForkOffice(program, argv, envp);
