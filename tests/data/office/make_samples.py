@@ -557,10 +557,18 @@ def centre_across_xls(path):
     path.write_bytes(bytes(data))
 
 
-def centre_across_xlsx(path):
-    """The same for a .xlsx file: its cell formats using CENTRE_ACROSS_MARK align centerContinuous."""
+def patch_package(path, patch):
+    """Rewrites the .xlsx package at `path` after `patch` has changed its parts (a dict of name -> bytes)."""
     with zipfile.ZipFile(path) as old:
         parts = {name: old.read(name) for name in old.namelist()}
+    patch(parts)
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as new:
+        for name, content in parts.items():
+            new.writestr(name, content)
+
+
+def centre_across_xlsx(parts):
+    """The same for a .xlsx file: its cell formats using CENTRE_ACROSS_MARK align centerContinuous."""
     styles = parts["xl/styles.xml"].decode()
     mark = re.search(r'<numFmt numFmtId="(\d+)" formatCode="' + re.escape(CENTRE_ACROSS_MARK) + '"', styles).group(1)
 
@@ -570,9 +578,6 @@ def centre_across_xlsx(path):
     cell_formats = re.search(r"<cellXfs.*?</cellXfs>", styles, re.S)
     patched = re.sub(r'<xf [^>]*numFmtId="' + mark + r'".*?</xf>', across, cell_formats.group(0), flags=re.S)
     parts["xl/styles.xml"] = (styles[:cell_formats.start()] + patched + styles[cell_formats.end():]).encode()
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as new:
-        for name, content in parts.items():
-            new.writestr(name, content)
 
 
 SHEET_NAMES = ["甲", "乙", "丙"]
@@ -602,18 +607,13 @@ def second_sheet_active_xls(path):
     path.write_bytes(bytes(data))
 
 
-def second_sheet_active_xlsx(path):
+def second_sheet_active_xlsx(parts):
     """The same for a .xlsx file: the workbook view's active tab and each sheet view's selected tab."""
-    with zipfile.ZipFile(path) as old:
-        parts = {name: old.read(name) for name in old.namelist()}
     parts["xl/workbook.xml"] = parts["xl/workbook.xml"].replace(b'activeTab="0"', b'activeTab="1"')
     for index in range(len(SHEET_NAMES)):
         name = f"xl/worksheets/sheet{index + 1}.xml"
         selected = b'tabSelected="true"' if index == 1 else b'tabSelected="false"'
         parts[name] = re.sub(rb'tabSelected="\w+"', selected, parts[name])
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as new:
-        for name, content in parts.items():
-            new.writestr(name, content)
 
 
 # ----------------------------------------------------------------------------------------------- build
@@ -660,11 +660,11 @@ def main():
         use_builtin_short_date(work / "excel-fidelity.xls", 165)
         centre_across_xls(work / "excel-centre-across.xls")
         convert([work / "excel-centre-across.fods"], work, "xlsx:Calc Office Open XML")
-        centre_across_xlsx(work / "excel-centre-across.xlsx")
+        patch_package(work / "excel-centre-across.xlsx", centre_across_xlsx)
         shutil.copy(work / "excel-centre-across.xlsx", HERE / "excel-centre-across.xlsx")
         second_sheet_active_xls(work / "excel-second-sheet.xls")
         convert([work / "excel-second-sheet.fods"], work, "xlsx:Calc Office Open XML")
-        second_sheet_active_xlsx(work / "excel-second-sheet.xlsx")
+        patch_package(work / "excel-second-sheet.xlsx", second_sheet_active_xlsx)
         shutil.copy(work / "excel-second-sheet.xlsx", HERE / "excel-second-sheet.xlsx")
         for name in list(word) + list(excel):
             suffix = ".doc" if name.startswith("word") else ".xls"

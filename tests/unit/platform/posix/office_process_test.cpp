@@ -2,8 +2,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/office_process.h"
 #include "support/temp_folder.h"
@@ -35,10 +33,7 @@ TEST(OfficeProcess, StartsWithItsTempFolderAndAnAllocatorThatKeepsFreedMemory) {
     unsetenv("GLIBC_TUNABLES");
     ASSERT_GT(pid, 0);
     EXPECT_TRUE(WaitForOfficeProcess(pid, 10000));
-    std::ifstream in(record);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), folder.Native() + "/tmp|" + c.officeTunables) << (c.programTunables ? c.programTunables : "unset");
+    EXPECT_EQ(folder.Read("environment"), folder.Native() + "/tmp|" + c.officeTunables) << (c.programTunables ? c.programTunables : "unset");
   }
 }
 
