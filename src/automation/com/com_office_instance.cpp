@@ -1,10 +1,12 @@
 #include "automation/com/com_office_instance.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
-#include "automation/com/com_unknown.h"
+#include "automation/automation_error.h"
+#include "platform/win32/com_unknown.h"
 #include "platform/codepage.h"
 #include "platform/process.h"
 
@@ -151,14 +153,36 @@ ComOfficeInstance::~ComOfficeInstance() {
 void ComOfficeInstance::Call(const std::function<void()>& call) {
   if (ended_) throw AutomationError("the Office instance has ended");
   if (watchdog_) watchdog_->Arm();
+  std::optional<std::string> failure;
   try {
     call();
-  } catch (const AutomationError&) {
-    if (!watchdog_ || !watchdog_->Disarm()) throw;
-    ended_ = true;
-    throw AutomationError("Office did not answer within " + std::to_string(timeoutMs_) + " ms and was ended");
+  } catch (const DispatchError& error) {
+    failure = error.what();
+  } catch (const AutomationError& error) {
+    failure = error.what();
   }
-  if (watchdog_ && watchdog_->Disarm()) ended_ = true;
+  if (watchdog_ && watchdog_->Disarm()) {
+    ended_ = true;
+    if (failure) failure = "Office did not answer within " + std::to_string(timeoutMs_) + " ms and was ended";
+  }
+  if (failure) throw AutomationError(*failure);
+}
+
+void ComOfficeInstance::Call(AutomationObject& object, const ComMember& member,
+                             const std::function<void(DISPID)>& call) {
+  Call([&] {
+    auto named = idsByName_.find(&member);
+    DISPID id = named == idsByName_.end() ? member.id : named->second;
+    try {
+      call(id);
+    } catch (const DispatchError& error) {
+      if (error.Status() != DISP_E_MEMBERNOTFOUND || named != idsByName_.end()) throw;
+      std::optional<DISPID> own = object.IdOfName(member.name);
+      if (!own || *own == id) throw;
+      idsByName_[&member] = *own;
+      call(*own);
+    }
+  });
 }
 
 void ComOfficeInstance::ReleaseObject(AutomationObject& object) {
@@ -174,7 +198,7 @@ void ComOfficeInstance::ReleaseObject(AutomationObject& object) {
 void ComOfficeInstance::End(const std::function<void(AutomationObject&)>& quit) {
   if (!ended_) {
     try {
-      if (process_ && quit) Call([&] { quit(application_); });
+      if (process_ && quit) quit(application_);
     } catch (const AutomationError&) {
       // A failing Quit still ends with the process killed below.
     }

@@ -13,9 +13,18 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 
-#include "automation/com/automation_object.h"
 #include "automation/com/com_office.h"
+#include "platform/win32/automation_object.h"
+
+// A member of an Office object: the dispatch identifier the application answers to, and the object's and
+// the member's names, by which a compatible office that numbers its members otherwise is asked.
+struct ComMember {
+  DISPID id;
+  const char* object;
+  const char* name;
+};
 
 // Initialises COM (single-threaded apartment) on the constructing thread and uninitialises it when done.
 class ComApartment {
@@ -79,14 +88,20 @@ class ComOfficeInstance {
 
   AutomationObject& Application() { return application_; }
 
-  // Runs one call into this instance within the bound. Once the instance has ended (quit, or ended by the
-  // watchdog) it raises AutomationError without calling.
+  // Runs one call into this instance within the bound; a failing call raises AutomationError with the
+  // office's reason. Once the instance has ended (quit, or ended by the watchdog) it raises AutomationError
+  // without calling.
   void Call(const std::function<void()>& call);
+  // Runs `call` on `object` with the identifier of `member`, as above. When the office does not know that
+  // identifier, `object` is asked for the member by name once, and the office's own identifier serves
+  // this and every later call of the member.
+  void Call(AutomationObject& object, const ComMember& member, const std::function<void(DISPID)>& call);
 
   // Drops `object` within the bound (releasing a reference calls into Office); never throws.
   void ReleaseObject(AutomationObject& object);
 
-  // Ends the instance: runs `quit` (the program's own Quit) when the instance is the session's own, drops
+  // Ends the instance: runs `quit` (which calls the program's own Quit through Call) when the instance is
+  // the session's own, drops
   // the application object, then waits for the process to end and kills it if it does not. Later calls
   // raise AutomationError. Safe to repeat; never throws.
   void End(const std::function<void(AutomationObject&)>& quit);
@@ -101,4 +116,5 @@ class ComOfficeInstance {
   HANDLE process_ = nullptr;  // the session's own Office process, or null
   std::unique_ptr<CallWatchdog> watchdog_;
   bool ended_ = false;
+  std::unordered_map<const ComMember*, DISPID> idsByName_;
 };

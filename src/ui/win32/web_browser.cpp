@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "automation/com/com_unknown.h"
+#include "platform/win32/com_unknown.h"
 #include "ui/win32/browser_site.h"
 
 namespace {
@@ -114,7 +114,7 @@ void WebBrowser::KeepDropsAndDialogsOut() {
   try {
     automation_.Invoke(kRegisterAsDropTarget, INVOKE_PUT, VT_EMPTY, nullptr, kVariantArgument, &no);
     automation_.Invoke(kSilent, INVOKE_PUT, VT_EMPTY, nullptr, kVariantArgument, &yes);
-  } catch (const AutomationError&) {
+  } catch (const DispatchError&) {
     // An older control without these properties still shows the page.
   }
 }
@@ -126,7 +126,7 @@ void WebBrowser::Navigate(const std::string& url) {
     MakeTextVariant(address, url.c_str());
     automation_.Invoke(kNavigate2, INVOKE_METHOD, VT_EMPTY, nullptr, "LLLLL", &address, &flags, &target, &postData,
                        &headers);
-  } catch (const AutomationError&) {
+  } catch (const DispatchError&) {
     // A refused navigation leaves the page as it is; the candidate can still close the window.
   }
   VariantClear(&address);

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "automation/com/automation_object.h"
+#include "platform/win32/automation_object.h"
 
 class BrowserSite;
 

@@ -2,13 +2,17 @@
 
 #include <oleauto.h>
 
+#include <algorithm>
+
 #include "automation/automation_error.h"
-#include "automation/com/automation_object.h"
-#include "automation/com/com_unknown.h"
+#include "platform/codepage.h"
+#include "platform/win32/automation_object.h"
+#include "platform/win32/com_unknown.h"
 
 namespace {
 
 Misbehaviour misbehaviour;
+DISPID renumbering = 0;
 LONG liveObjects = 0;
 
 class ModelDispatch : public ComUnknown<IDispatch> {
@@ -22,21 +26,32 @@ class ModelDispatch : public ComUnknown<IDispatch> {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  // Members are reached by number only.
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+  // One name at a time, as the clients ask.
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
+    if (count != 1) return E_INVALIDARG;
+    std::string name = Utf16ToAnsi(std::u16string_view(reinterpret_cast<const char16_t*>(names[0])));
+    for (const MemberEntry& member : members_) {
+      if (name != member.name) continue;
+      *ids = member.id + renumbering;
+      return S_OK;
+    }
+    *ids = DISPID_UNKNOWN;
+    return DISP_E_UNKNOWNNAME;
+  }
 
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT* result,
                                    EXCEPINFO* exception, UINT*) override {
-    auto member = members_.find(id);
+    auto member = std::find_if(members_.begin(), members_.end(),
+                               [&](const MemberEntry& entry) { return entry.id + renumbering == id; });
     if (member == members_.end()) return DISP_E_MEMBERNOTFOUND;
-    if (misbehaviour.kind != Misbehaviour::kNone && misbehaviour.member == id) {
+    if (misbehaviour.kind != Misbehaviour::kNone && misbehaviour.member == member->id) {
       if (misbehaviour.kind == Misbehaviour::kCrash) TerminateProcess(GetCurrentProcess(), 3);
       Sleep(INFINITE);
     }
     VARIANT value;
     VariantInit(&value);
     try {
-      member->second(CallArguments(parameters), value);
+      member->call(CallArguments(parameters), value);
     } catch (const AutomationError& error) {
       VariantClear(&value);
       if (exception) {
@@ -118,6 +133,8 @@ void SetResult(VARIANT& result, IDispatch* object) {
 void SetNull(VARIANT& result) { result.vt = VT_NULL; }
 
 void SetMisbehaviour(Misbehaviour wanted) { misbehaviour = wanted; }
+
+void SetRenumbering(DISPID offset) { renumbering = offset; }
 
 void ObjectCreated() { InterlockedIncrement(&liveObjects); }
 

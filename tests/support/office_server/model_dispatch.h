@@ -1,14 +1,14 @@
 #pragma once
-// IDispatch objects of the test automation server: each answers a fixed table of dispatch identifiers
-// from an object of the in-memory Office model. An AutomationError of the model becomes an exception of
+// IDispatch objects of the test automation server: each answers a fixed table of members, by dispatch
+// identifier or by name, from an object of the in-memory Office model. An AutomationError of the model becomes an exception of
 // the object (DISP_E_EXCEPTION with its description), as a real Office raises one for a bad index.
 #include <windows.h>
 #include <oaidl.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // The arguments of one call, counted from the first.
 class CallArguments {
@@ -26,7 +26,12 @@ class CallArguments {
 };
 
 using Member = std::function<void(const CallArguments&, VARIANT& result)>;
-using MemberTable = std::map<DISPID, Member>;
+struct MemberEntry {
+  DISPID id;
+  const char* name;
+  Member call;
+};
+using MemberTable = std::vector<MemberEntry>;
 
 // A new object answering `members`, with one reference for the caller.
 IDispatch* NewModelDispatch(MemberTable members);
@@ -41,18 +46,16 @@ void SetResult(VARIANT& result, bool value);
 void SetResult(VARIANT& result, IDispatch* object);
 void SetNull(VARIANT& result);
 
-// A member without arguments whose value `read` gives.
-template <typename Read>
-Member Get(Read read) {
-  return [read](const CallArguments&, VARIANT& result) { SetResult(result, read()); };
-}
-
 // What the server is told to do wrong: crash or stall when a member with this identifier is called.
 struct Misbehaviour {
   enum Kind { kNone, kCrash, kStall } kind = kNone;
   DISPID member = 0;
 };
 void SetMisbehaviour(Misbehaviour misbehaviour);
+
+// Numbers every member `offset` higher than Office does, as a compatible office suite may: a caller that
+// calls by Office's numbers finds no member and has to ask for it by name.
+void SetRenumbering(DISPID offset);
 
 // Counts the server's live objects; the server ends when the last one goes after the first was made.
 void ObjectCreated();

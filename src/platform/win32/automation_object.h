@@ -1,24 +1,19 @@
 #pragma once
-// The thin client layer every Word and Excel call goes through: a holder for one IDispatch reference and
-// the call of a member by its dispatch identifier, with the text and variant conversions at that boundary.
-// Members are always reached by number, never by name.
+// The thin client layer every late-bound COM call goes through (Word and Excel, and the WebBrowser
+// control): a holder for one IDispatch reference and the call of a member by its dispatch identifier, with
+// the text and variant conversions at that boundary. Members are reached by number.
 #include <windows.h>
 #include <oaidl.h>
 
+#include <optional>
+#include <stdexcept>
 #include <string>
 
-#include "automation/automation_error.h"
-
-// The object raised an exception of its own (DISP_E_EXCEPTION); the text is the object's description.
-class DispatchError : public AutomationError {
+// A failing call: the status it failed with and, when the object raised an exception of its own
+// (DISP_E_EXCEPTION), the object's description as the text.
+class DispatchError : public std::runtime_error {
  public:
-  explicit DispatchError(const std::string& description) : AutomationError(description) {}
-};
-
-// Any other failing call; carries the status code.
-class ComStatusError : public AutomationError {
- public:
-  ComStatusError(HRESULT status, const std::string& what) : AutomationError(what), status_(status) {}
+  DispatchError(HRESULT status, const std::string& what) : std::runtime_error(what), status_(status) {}
   HRESULT Status() const { return status_; }
 
  private:
@@ -56,11 +51,14 @@ class AutomationObject {
   // False, with the holder empty, when any step fails.
   bool CreateFromProgId(const char* progId);
 
+  // The identifier the object gives the member called `name` (ANSI code page); nullopt when it has none.
+  std::optional<DISPID> IdOfName(const char* name) const;
+
   // Calls member `id` with `kind` and the arguments that `argTypes` describes (ARG_* codes, in argument
   // order, then the arguments themselves). The result is converted to `resultType` and stored at `result`:
   //   VT_EMPTY nothing; VT_I4 int; VT_R4 float; VT_R8 double; VT_BSTR std::string (ANSI code page);
   //   VT_DISPATCH AutomationObject; VT_BOOL bool; VT_VARIANT VARIANT (a copy the caller clears).
-  // On an empty holder nothing happens. A failing call raises DispatchError or ComStatusError.
+  // On an empty holder nothing happens. A failing call raises DispatchError.
   void Invoke(DISPID id, WORD kind, VARTYPE resultType, void* result, const char* argTypes, ...);
 
  private:
@@ -69,7 +67,7 @@ class AutomationObject {
 };
 
 // Sets `target` to a VT_BSTR holding `text` (ANSI code page) in wide characters; a null text gives a null
-// string. Raises AutomationError (leaving VT_ERROR / E_OUTOFMEMORY) when no string can be made.
+// string. Raises DispatchError (leaving VT_ERROR / E_OUTOFMEMORY) when no string can be made.
 void MakeTextVariant(VARIANT& target, const char* text);
 
 // A wide string from Office in the ANSI code page.

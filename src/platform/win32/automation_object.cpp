@@ -1,4 +1,4 @@
-#include "automation/com/automation_object.h"
+#include "platform/win32/automation_object.h"
 
 #include <oleauto.h>
 
@@ -51,7 +51,7 @@ class CallArguments {
         argument.pvarVal = va_arg(list, VARIANT*);
         break;
       default:
-        throw AutomationError(std::string("unknown argument code ") + std::to_string(static_cast<int>(code)));
+        throw DispatchError(E_INVALIDARG, "unknown argument code " + std::to_string(static_cast<int>(code)));
     }
   }
 
@@ -67,7 +67,7 @@ void Store(VARIANT& value, VARTYPE resultType, void* result) {
   }
   if (value.vt != resultType) {
     HRESULT status = VariantChangeType(&value, &value, 0, resultType);
-    if (FAILED(status)) throw ComStatusError(status, StatusText(status));
+    if (FAILED(status)) throw DispatchError(status, StatusText(status));
   }
   switch (resultType) {
     case VT_I4: *static_cast<int*>(result) = value.lVal; break;
@@ -85,7 +85,7 @@ void Store(VARIANT& value, VARTYPE resultType, void* result) {
       *static_cast<AutomationObject*>(result) = returned;
       break;
     }
-    default: throw AutomationError("unsupported result type " + std::to_string(resultType));
+    default: throw DispatchError(E_INVALIDARG, "unsupported result type " + std::to_string(resultType));
   }
 }
 
@@ -128,6 +128,15 @@ bool AutomationObject::CreateFromProgId(const char* progId) {
   return true;
 }
 
+std::optional<DISPID> AutomationObject::IdOfName(const char* name) const {
+  if (!interface_) return std::nullopt;
+  std::u16string wide = AnsiToUtf16(name);
+  LPOLESTR names[] = {reinterpret_cast<LPOLESTR>(wide.data())};
+  DISPID id = DISPID_UNKNOWN;
+  if (FAILED(interface_->GetIDsOfNames(IID_NULL, names, 1, LOCALE_USER_DEFAULT, &id))) return std::nullopt;
+  return id;
+}
+
 void AutomationObject::Invoke(DISPID id, WORD kind, VARTYPE resultType, void* result, const char* argTypes, ...) {
   if (!interface_) return;
   va_list list;
@@ -154,11 +163,12 @@ void AutomationObject::Invoke(DISPID id, WORD kind, VARTYPE resultType, void* re
     SysFreeString(exception.bstrDescription);
     SysFreeString(exception.bstrHelpFile);
     VariantClear(&value);
-    throw DispatchError(description.empty() ? StatusText(exception.scode) : description);
+    HRESULT raised = exception.scode ? exception.scode : DISP_E_EXCEPTION;
+    throw DispatchError(raised, description.empty() ? StatusText(raised) : description);
   }
   if (FAILED(status)) {
     VariantClear(&value);
-    throw ComStatusError(status, StatusText(status));
+    throw DispatchError(status, StatusText(status));
   }
   if (resultType == VT_EMPTY) return;
   try {
@@ -180,7 +190,7 @@ void MakeTextVariant(VARIANT& target, const char* text) {
   if (!target.bstrVal) {
     target.vt = VT_ERROR;
     target.scode = E_OUTOFMEMORY;
-    throw AutomationError("out of memory");
+    throw DispatchError(E_OUTOFMEMORY, "out of memory");
   }
 }
 
