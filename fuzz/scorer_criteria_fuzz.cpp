@@ -18,11 +18,11 @@ const std::string kDocument = "C:\\www\\operation\\12\\word\\1001.doc";
 const std::string kWorkbook = "C:\\www\\operation\\12\\excel\\1001.xls";
 
 void BuildDocument(WordDocumentModel& document) {
-  document.AddParagraph("Title").font.bold = 1;
+  document.AddParagraph("Title").font.Bold = 1;
   WordParagraphModel& body = document.AddParagraph("\xD5\xFD\xCE\xC4 body text, body text");  // 正文
-  body.alignment = 3;
-  body.firstLineIndent = 21;
-  body.pictures.push_back({100, 80, 0.5f});
+  body.Alignment = 3;
+  body.FirstLineIndent = 21;
+  body.pictures.push_back({{100, 80}, {0.5f}});
   WordTableModel& table = document.AddTable(2, 3);
   const char* texts[2][3] = {{"a", "b", "c"}, {"d", "e", "f"}};
   for (int i = 1; i <= 2; ++i)
@@ -36,7 +36,7 @@ void BuildWorkbook(ExcelWorkbookModel& book) {
   sheet.Merge("A1", "C1");
   for (int row = 2; row <= 4; ++row)
     for (int column = 1; column <= 3; ++column) sheet.Cell(row, column).text = std::to_string(row * column);
-  sheet.Grid("A2", "C4", ExcelLineModel{1, 2, 0});
+  sheet.Grid("A2", "C4", ExcelBorderValues{1, 2, 0});
   sheet.SetColumnWidth(2, 60);
   ExcelChartModel chart;
   chart.series = {{"S1", "=SERIES(Sheet1!$B$2,Sheet1!$A$3:$A$4,Sheet1!$B$3:$B$4,1)", 1}};

@@ -39,8 +39,8 @@
   GET(O, Brightness, Float, 100, 0.5f)
 
 #define WordInlineShape_MEMBERS(O, GET, CHILD, ITEM, CALL, ID) \
-  GET(O, Height, Float, 8, 0)                                  \
   GET(O, Width, Float, 9, 0)                                   \
+  GET(O, Height, Float, 8, 0)                                  \
   CHILD(O, PictureFormat, WordPictureFormat, 118)
 
 #define WordInlineShapes_MEMBERS(O, GET, CHILD, ITEM, CALL, ID) \

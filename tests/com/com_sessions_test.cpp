@@ -41,7 +41,7 @@ TEST_F(ComSessions, TextReaderReadsEveryParagraphThroughWord) {
 
 TEST_F(ComSessions, UnregisteredProgIdCannotStart) {
   std::string text = "kept";
-  WordStarter missing = [] { return StartComWord({"Examhost.NotRegistered", kTestCallTimeoutMs}); };
+  WordStarter missing = [] { return StartComWord({{"Examhost.NotRegistered"}, kTestCallTimeoutMs}); };
   EXPECT_EQ(ReadWordDocumentText(missing, kDocument, text), -1);
   EXPECT_EQ(text, "kept");
 }

@@ -56,7 +56,7 @@ std::string WithLineFeeds(std::string text) {
   return text;
 }
 
-TEST(ExamscoreOverCom, ScoresTheSampleBankAsTheModelDoesOnLinux) {
+void ExpectSampleBankScores() {
   fs::path source = fs::absolute(EXAMHOST_SOURCE_DIR).lexically_normal();
   WriteControlFile("word.model", SampleBankWordModel(source.string()));
   WriteControlFile("excel.model", SampleBankExcelModel(source.string()));
@@ -67,6 +67,19 @@ TEST(ExamscoreOverCom, ScoresTheSampleBankAsTheModelDoesOnLinux) {
     EXPECT_EQ(WithLineFeeds(out), SampleBankScores(run, source.string()));
     EXPECT_TRUE(NoServerLeft());
   }
+}
+
+TEST(ExamscoreOverCom, ScoresTheSampleBankAsTheModelDoesOnLinux) { ExpectSampleBankScores(); }
+
+// A compatible office suite registered under its own ProgIDs only, numbering every member otherwise than
+// Office: each member is found by name, and the scores stay the same.
+TEST(ExamscoreOverCom, ScoresTheSampleBankThroughACompatibleOfficeSuite) {
+  UnregisterTestServer();
+  ASSERT_TRUE(RegisterTestServer(true));
+  WriteControlFile("renumber", "65536");
+  ExpectSampleBankScores();
+  UnregisterTestServer();
+  ASSERT_TRUE(RegisterTestServer());
 }
 
 }  // namespace

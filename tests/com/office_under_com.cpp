@@ -10,13 +10,13 @@
 WordStarter WordUnderTest(WordModel& word) {
   return [&word] {
     WriteControlFile("word.model", ModelFile::SaveWord(word));
-    return StartComWord({"Word.Application", kTestCallTimeoutMs});
+    return StartComWord({{"Word.Application"}, kTestCallTimeoutMs});
   };
 }
 
 ExcelStarter ExcelUnderTest(std::shared_ptr<ExcelModelOffice> office) {
   return [office] {
     WriteControlFile("excel.model", ModelFile::SaveExcel(*office));
-    return StartComExcel({"Excel.Application", kTestCallTimeoutMs});
+    return StartComExcel({{"Excel.Application"}, kTestCallTimeoutMs});
   };
 }

@@ -38,11 +38,13 @@ int RunServer(const std::string& arguments) {
 
 }  // namespace
 
-bool RegisterTestServer() {
+bool RegisterTestServer(bool compatible) {
   controlFolder = fs::temp_directory_path() / ("examhost-com-" + std::to_string(GetCurrentProcessId()));
   fs::create_directories(controlFolder);
   std::string arguments = "--register \"";
-  return RunServer(arguments.append(controlFolder.string()).append("\"")) == 0;
+  arguments.append(controlFolder.string()).append("\"");
+  if (compatible) arguments.append(" --compatible");
+  return RunServer(arguments) == 0;
 }
 
 void UnregisterTestServer() {

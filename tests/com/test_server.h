@@ -6,9 +6,10 @@
 // How long one Office call may take in these tests before the session ends the server.
 inline constexpr int kTestCallTimeoutMs = 3000;
 
-// Registers the server (beside this program) behind the ProgIDs, reading a new control folder; false when
-// that fails. UnregisterTestServer removes both.
-bool RegisterTestServer();
+// Registers the server (beside this program) behind Office's ProgIDs, or with `compatible` behind those of
+// a compatible office suite only, reading a new control folder; false when that fails.
+// UnregisterTestServer removes every registration.
+bool RegisterTestServer(bool compatible = false);
 void UnregisterTestServer();
 
 // Writes `name` into the control folder; the next server started reads it.

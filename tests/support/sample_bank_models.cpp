@@ -39,9 +39,9 @@ const char* const kTable[3][3] = {{"项目", "金额", "备注"}, {"现金", "10
 
 // Every paragraph and cell is 12-point 宋体 in automatic colour unless the answer formats it.
 void PlainFont(WordFontModel& font) {
-  font.name = AnsiText("宋体");
-  font.size = 12;
-  font.color = kWordAutomatic;
+  font.Name = AnsiText("宋体");
+  font.Size = 12;
+  font.Color = kWordAutomatic;
 }
 
 WordParagraphModel& PlainParagraph(WordDocumentModel& document, const char* text) {
@@ -68,26 +68,26 @@ struct WordAnswer {
 void WordAnswerDocument(WordDocumentModel& document, const WordAnswer& answer) {
   PlainParagraph(document, kBody[0]);
   WordParagraphModel& second = PlainParagraph(document, kBody[1]);
-  second.font.name = AnsiText(answer.font);
-  second.font.size = 14;
-  second.font.bold = kWordBold;
-  second.font.color = answer.color;
-  second.lineSpacing = answer.lineSpacing;
-  second.firstLineIndent = 28;
-  second.spaceBefore = 6;
-  second.spaceAfter = 6;
+  second.font.Name = AnsiText(answer.font);
+  second.font.Size = 14;
+  second.font.Bold = kWordBold;
+  second.font.Color = answer.color;
+  second.LineSpacing = answer.lineSpacing;
+  second.FirstLineIndent = 28;
+  second.SpaceBefore = 6;
+  second.SpaceAfter = 6;
   PlainParagraph(document, kBody[2]);
   PlainParagraph(document, kBody[3]);
   if (!answer.table) return;
   WordTableModel& table = document.AddTable(3, 3);
-  table.borderColorIndex = kWordBorderBlack;
+  table.border.ColorIndex = kWordBorderBlack;
   for (int i = 1; i <= 3; ++i) {
     for (int j = 1; j <= 3; ++j) {
       WordCellModel& cell = table.Cell(i, j);
       cell.paragraph.text = AnsiText(kTable[i - 1][j - 1]);
       PlainFont(cell.paragraph.font);
-      if (i == 1 && answer.boldHeader) cell.paragraph.font.bold = kWordBold;
-      cell.width = kTableColumnWidth;
+      if (i == 1 && answer.boldHeader) cell.paragraph.font.Bold = kWordBold;
+      cell.Width = kTableColumnWidth;
     }
   }
 }
@@ -112,8 +112,8 @@ const Grades kGrades[] = {{"张三", 85, 78}, {"李四", 92, 88}, {"王五", 76,
 ExcelCellModel& SongCell(ExcelSheetModel& sheet, int row, int column, const std::string& text) {
   ExcelCellModel& cell = sheet.Cell(row, column);
   cell.text = text;
-  cell.font.name = AnsiText("宋体");
-  cell.font.size = 11;
+  cell.font.Name = AnsiText("宋体");
+  cell.font.Size = 11;
   return cell;
 }
 
@@ -128,24 +128,24 @@ struct ExcelAnswer {
   bool legend;
 };
 
-void ExcelWorkbook(ExcelWorkbookModel& book, const ExcelAnswer& answer) {
+void FillWorkbook(ExcelWorkbookModel& book, const ExcelAnswer& answer) {
   ExcelSheetModel& sheet = book.sheet;
   for (int column = 1; column <= 4; ++column) sheet.SetColumnWidth(column, kExcelColumnWidth);
   ExcelCellModel& title = SongCell(sheet, 1, 1, AnsiText("学生成绩表"));
   if (answer.title) {
     sheet.Merge("A1", "D1");
-    title.font.name = AnsiText("黑体");
-    title.font.size = 16;
-    title.font.bold = kExcelBold;
+    title.font.Name = AnsiText("黑体");
+    title.font.Size = 16;
+    title.font.Bold = kExcelBold;
     title.horizontalAlignment = kExcelCenter;
     title.verticalAlignment = kExcelCenter;
   }
   for (int column = 1; column <= 4; ++column) {
     ExcelCellModel& head = SongCell(sheet, 2, column, AnsiText(kHeader[column - 1]));
-    head.font.bold = kExcelBold;
+    head.font.Bold = kExcelBold;
     if (answer.fill) {
-      head.colorIndex = kExcelYellow;
-      head.pattern = kExcelSolid;
+      head.interior.ColorIndex = kExcelYellow;
+      head.interior.Pattern = kExcelSolid;
     }
   }
   int row = 3;
@@ -156,16 +156,16 @@ void ExcelWorkbook(ExcelWorkbookModel& book, const ExcelAnswer& answer) {
     SongCell(sheet, row, 4, std::to_string(grades.accounting + grades.tax));
     ++row;
   }
-  if (answer.borders) sheet.Grid("A2", "D6", ExcelLineModel{1, 2, 0});  // xlContinuous, xlThin, black
+  if (answer.borders) sheet.Grid("A2", "D6", ExcelBorderValues{1, 2, 0});  // xlContinuous, xlThin, black
   if (!answer.chart) return;
   ExcelChartModel& chart = book.activeChart.emplace();
   std::string sheetName = AnsiText(kSheet);
   chart.series.push_back({AnsiText("会计"),
                           "=SERIES(" + sheetName + "!$B$2," + sheetName + "!$A$3:$A$6," + sheetName + "!$B$3:$B$6,1)",
                           0});
-  chart.hasLegend = answer.legend;
-  chart.hasTitle = 1;
-  chart.title = AnsiText("会计成绩");
+  chart.HasLegend = answer.legend;
+  chart.HasTitle = 1;
+  chart.title.Caption = AnsiText("会计成绩");
 }
 
 }  // namespace
@@ -214,9 +214,9 @@ std::string SampleBankExcelModel(const std::string& sourceFolder) {
   auto workbook = [&](const std::string& relative) -> ExcelWorkbookModel& {
     return excel.workbooks[OfficePath(sourceFolder, relative)];
   };
-  ExcelWorkbook(workbook(kExcelQuestion), {false, false, false, false, false});
-  ExcelWorkbook(workbook(kAnswers + "excel-right.xls"), {true, true, true, true, true});
-  ExcelWorkbook(workbook(kAnswers + "excel-partly.xls"), {true, false, true, true, false});
-  ExcelWorkbook(workbook(kAnswers + "excel-wrong.xls"), {false, true, false, false, false});
+  FillWorkbook(workbook(kExcelQuestion), {false, false, false, false, false});
+  FillWorkbook(workbook(kAnswers + "excel-right.xls"), {true, true, true, true, true});
+  FillWorkbook(workbook(kAnswers + "excel-partly.xls"), {true, false, true, true, false});
+  FillWorkbook(workbook(kAnswers + "excel-wrong.xls"), {false, true, false, false, false});
   return ModelFile::SaveExcel(excel);
 }

@@ -122,15 +122,18 @@ ComOfficeInstance::ComOfficeInstance(const ComOfficeOptions& options)
     : filter_(options.callTimeoutMs), timeoutMs_(options.callTimeoutMs) {}
 
 std::shared_ptr<ComOfficeInstance> ComOfficeInstance::Start(const ComOfficeOptions& options) {
-  auto instance = std::make_shared<ComOfficeInstance>(options);
-  if (!instance->Create(options.progId)) return nullptr;
-  return instance;
+  for (const std::string& progId : options.progIds) {
+    CLSID classId;
+    std::u16string wide = AnsiToUtf16(progId);
+    if (FAILED(CLSIDFromProgID(reinterpret_cast<const wchar_t*>(wide.c_str()), &classId))) continue;
+    auto instance = std::make_shared<ComOfficeInstance>(options);
+    if (!instance->Create(progId, classId)) return nullptr;
+    return instance;
+  }
+  return nullptr;
 }
 
-bool ComOfficeInstance::Create(const std::string& progId) {
-  CLSID classId;
-  std::u16string wide = AnsiToUtf16(progId);
-  if (FAILED(CLSIDFromProgID(reinterpret_cast<const wchar_t*>(wide.c_str()), &classId))) return false;
+bool ComOfficeInstance::Create(const std::string& progId, const CLSID& classId) {
   std::string image = LocalServerImage(classId);
   std::set<int> before = ProcessIds(image);
   if (!application_.CreateFromProgId(progId.c_str())) return false;

@@ -79,7 +79,8 @@ class MessageFilterRegistration {
 
 class ComOfficeInstance {
  public:
-  // nullptr when the program behind the ProgID cannot be created.
+  // An instance of the program behind the first of the options' ProgIDs that is registered; nullptr when
+  // none is, or when that program cannot be created.
   static std::shared_ptr<ComOfficeInstance> Start(const ComOfficeOptions& options);
   explicit ComOfficeInstance(const ComOfficeOptions& options);
   ~ComOfficeInstance();
@@ -107,7 +108,7 @@ class ComOfficeInstance {
   void End(const std::function<void(AutomationObject&)>& quit);
 
  private:
-  bool Create(const std::string& progId);
+  bool Create(const std::string& progId, const CLSID& classId);
 
   ComApartment apartment_;
   MessageFilterRegistration filter_;

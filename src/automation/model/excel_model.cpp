@@ -79,18 +79,18 @@ ExcelSheetModel::LineKey ExcelSheetModel::KeyOf(int row, int column, int edge) {
   }
 }
 
-ExcelLineModel& ExcelSheetModel::Border(std::string_view address, int edge) {
+ExcelBorderValues& ExcelSheetModel::Border(std::string_view address, int edge) {
   auto [row, column] = Parsed(address);
   Cell(row, column);
   return lines_[KeyOf(row, column, edge)];
 }
 
-ExcelLineModel ExcelSheetModel::LineAt(int row, int column, int edge) const {
+ExcelBorderValues ExcelSheetModel::LineAt(int row, int column, int edge) const {
   auto found = lines_.find(KeyOf(row, column, edge));
-  return found == lines_.end() ? ExcelLineModel() : found->second;
+  return found == lines_.end() ? ExcelBorderValues() : found->second;
 }
 
-void ExcelSheetModel::Grid(std::string_view first, std::string_view last, const ExcelLineModel& line) {
+void ExcelSheetModel::Grid(std::string_view first, std::string_view last, const ExcelBorderValues& line) {
   ExcelArea area = AreaBetween(first, last);
   for (int row = area.top; row <= area.bottom; ++row) {
     for (int column = area.left; column <= area.right; ++column) {

@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "automation/excel_session.h"
+
 // The sheet size of an .xls workbook; addresses beyond it are rejected.
 inline constexpr int EXCEL_MODEL_ROWS = 65536;
 inline constexpr int EXCEL_MODEL_COLUMNS = 256;
@@ -17,30 +19,22 @@ inline constexpr int EXCEL_MODEL_COLUMNS = 256;
 // A cell address such as "B5" or "AA12" as (row, column); nullopt when it is not a valid address.
 std::optional<std::pair<int, int>> ParseExcelAddress(std::string_view address);
 
-// Defaults are those of a cell Excel never formatted.
-struct ExcelFontModel {
-  std::string name = "Arial";
-  double color = 0;
-  double size = 10;
-  int bold = 0;
-  int italic = 0;
-  int underline = -4142;  // xlUnderlineStyleNone
-};
+// The stored values of Excel's objects, named and started as in excel_members.h: those of a cell Excel
+// never formatted, and of a new column chart.
+OFFICE_VALUES(ExcelFont)
+OFFICE_VALUES(ExcelInterior)
+OFFICE_VALUES(ExcelBorder)
+OFFICE_VALUES(ExcelRange)
+OFFICE_VALUES(ExcelSeries)
+OFFICE_VALUES(ExcelChartTitle)
+OFFICE_VALUES(ExcelChart)
 
 struct ExcelCellModel {
   std::string text;
-  ExcelFontModel font;
-  int horizontalAlignment = 1;   // xlGeneral
-  int verticalAlignment = -4107;  // xlBottom
-  int colorIndex = -4142;         // no fill
-  int pattern = -4142;            // xlPatternNone
-};
-
-// One border line; the default is no line.
-struct ExcelLineModel {
-  int lineStyle = -4142;  // xlLineStyleNone
-  int weight = 2;         // xlThin
-  double color = 0;
+  ExcelFontValues font;
+  ExcelInteriorValues interior;
+  int horizontalAlignment = ExcelRangeValues{}.HorizontalAlignment;
+  int verticalAlignment = ExcelRangeValues{}.VerticalAlignment;
 };
 
 // A rectangle of cells, bounds included.
@@ -55,7 +49,7 @@ class ExcelSheetModel {
  public:
   friend struct ModelFile;
   // Default column width in points (8.43 characters of the default font).
-  static constexpr double kDefaultWidth = 48;
+  static inline const double kDefaultWidth = ExcelRangeValues{}.Width;
 
   // The cell at "B5" or at (row, column), created on first use. Every created cell is in the used range.
   ExcelCellModel& Cell(std::string_view address);
@@ -67,12 +61,12 @@ class ExcelSheetModel {
   void Merge(std::string_view first, std::string_view last);
   bool IsMerged(int row, int column) const;
 
-  // The line along one edge (EXCEL_EDGE_*) of a cell. A line is shared with the neighbour on that side, so
-  // the bottom line of B4 is the top line of B5, as in Excel.
-  ExcelLineModel& Border(std::string_view address, int edge);
-  ExcelLineModel LineAt(int row, int column, int edge) const;
+  // The line along one edge (EXCEL_EDGE_*) of a cell; no line until it is drawn. A line is shared with the
+  // neighbour on that side, so the bottom line of B4 is the top line of B5, as in Excel.
+  ExcelBorderValues& Border(std::string_view address, int edge);
+  ExcelBorderValues LineAt(int row, int column, int edge) const;
   // Draws `line` on every edge of every cell between two addresses (Excel's "all borders").
-  void Grid(std::string_view first, std::string_view last, const ExcelLineModel& line);
+  void Grid(std::string_view first, std::string_view last, const ExcelBorderValues& line);
 
   void SetColumnWidth(int column, double points);
   double ColumnWidth(int column) const;
@@ -88,23 +82,13 @@ class ExcelSheetModel {
 
   std::map<std::pair<int, int>, ExcelCellModel> cells_;
   std::vector<ExcelArea> merged_;
-  std::map<LineKey, ExcelLineModel> lines_;
+  std::map<LineKey, ExcelBorderValues> lines_;
   std::map<int, double> widths_;
 };
 
-struct ExcelSeriesModel {
-  std::string name;
-  std::string formula;
-  int hasDataLabels = 0;
-};
-
-struct ExcelChartModel {
-  int type = 3;  // xlColumn
-  std::vector<ExcelSeriesModel> series;
-  int hasLegend = 1;
-  int hasDataTable = 0;
-  int hasTitle = 0;
-  std::string title;
+struct ExcelChartModel : ExcelChartValues {
+  std::vector<ExcelSeriesValues> series;
+  ExcelChartTitleValues title;
 };
 
 struct ExcelWorkbookModel {

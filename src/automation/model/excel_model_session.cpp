@@ -1,9 +1,12 @@
 #include "automation/model/excel_model_session.h"
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 
 #include "automation/excel_area.h"
 #include "automation/excel_session.h"
+#include "automation/office_collection.h"
 
 namespace {
 
@@ -43,60 +46,59 @@ class ModelObject {
   std::shared_ptr<Instance> instance_;
 };
 
-class ModelFont : public ExcelFont, ModelObject {
+// What a read of a range whose cells disagree reports: an empty text, or EXCEL_MIXED.
+template <typename Value>
+Value Mixed() {
+  if constexpr (std::is_same_v<Value, std::string>) {
+    return std::string();
+  } else {
+    return static_cast<Value>(EXCEL_MIXED);
+  }
+}
+
+// An object whose properties are stored per cell (or per cell edge) and read over a range of cells: the
+// value they all share, else the mixed value.
+template <typename Values>
+class OverCells : protected ModelObject {
+ public:
+  using Cell = std::function<Values(int row, int column)>;
+  OverCells(std::shared_ptr<Instance> instance, ExcelArea cells, Cell cell)
+      : ModelObject(std::move(instance)), cells_(cells), cell_(std::move(cell)) {}
+
+ protected:
+  template <typename Value>
+  Value Read(Value Values::*field) const {
+    Live();
+    return Uniform(cells_, [&](int r, int c) { return cell_(r, c).*field; }, Mixed<Value>());
+  }
+
+ private:
+  ExcelArea cells_;
+  Cell cell_;
+};
+
+class ModelFont : public ExcelFont, OverCells<ExcelFontValues> {
  public:
   ModelFont(std::shared_ptr<Instance> instance, const ExcelSheetModel& sheet, ExcelArea area)
-      : ModelObject(std::move(instance)), sheet_(sheet), area_(area) {}
-  std::string Name() override { return Read(&ExcelFontModel::name, std::string()); }
-  double Color() override { return Read(&ExcelFontModel::color, double{EXCEL_MIXED}); }
-  double Size() override { return Read(&ExcelFontModel::size, double{EXCEL_MIXED}); }
-  int Bold() override { return Read(&ExcelFontModel::bold, EXCEL_MIXED); }
-  int Italic() override { return Read(&ExcelFontModel::italic, EXCEL_MIXED); }
-  int Underline() override { return Read(&ExcelFontModel::underline, EXCEL_MIXED); }
-
- private:
-  template <class Value>
-  Value Read(Value ExcelFontModel::*field, Value mixed) const {
-    Live();
-    return Uniform(area_, [&](int r, int c) { return sheet_.CellAt(r, c).font.*field; }, mixed);
-  }
-  const ExcelSheetModel& sheet_;
-  ExcelArea area_;
+      : OverCells(std::move(instance), area,
+                  [&sheet](int r, int c) { return sheet.CellAt(r, c).font; }) {}
+  OFFICE_READ_PROPERTIES(ExcelFont)
 };
 
-class ModelInterior : public ExcelInterior, ModelObject {
+class ModelInterior : public ExcelInterior, OverCells<ExcelInteriorValues> {
  public:
   ModelInterior(std::shared_ptr<Instance> instance, const ExcelSheetModel& sheet, ExcelArea area)
-      : ModelObject(std::move(instance)), sheet_(sheet), area_(area) {}
-  int ColorIndex() override { return Read(&ExcelCellModel::colorIndex); }
-  int Pattern() override { return Read(&ExcelCellModel::pattern); }
-
- private:
-  int Read(int ExcelCellModel::*field) const {
-    Live();
-    return Uniform(area_, [&](int r, int c) { return sheet_.CellAt(r, c).*field; }, EXCEL_MIXED);
-  }
-  const ExcelSheetModel& sheet_;
-  ExcelArea area_;
+      : OverCells(std::move(instance), area,
+                  [&sheet](int r, int c) { return sheet.CellAt(r, c).interior; }) {}
+  OFFICE_READ_PROPERTIES(ExcelInterior)
 };
 
-class ModelBorder : public ExcelBorder, ModelObject {
+class ModelBorder : public ExcelBorder, OverCells<ExcelBorderValues> {
  public:
   ModelBorder(std::shared_ptr<Instance> instance, const ExcelSheetModel& sheet, ExcelArea area, int edge)
-      : ModelObject(std::move(instance)), sheet_(sheet), cells_(EdgeCells(area, edge)), edge_(edge) {}
-  int LineStyle() override { return Read(&ExcelLineModel::lineStyle, EXCEL_MIXED); }
-  int Weight() override { return Read(&ExcelLineModel::weight, EXCEL_MIXED); }
-  double Color() override { return Read(&ExcelLineModel::color, double{EXCEL_MIXED}); }
-
- private:
-  template <class Value>
-  Value Read(Value ExcelLineModel::*field, Value mixed) const {
-    Live();
-    return Uniform(cells_, [&](int r, int c) { return sheet_.LineAt(r, c, edge_).*field; }, mixed);
-  }
-  const ExcelSheetModel& sheet_;
-  ExcelArea cells_;
-  int edge_;
+      : OverCells(std::move(instance), EdgeCells(area, edge),
+                  [&sheet, edge](int r, int c) { return sheet.LineAt(r, c, edge); }) {}
+  OFFICE_READ_PROPERTIES(ExcelBorder)
 };
 
 class ModelBorders : public ExcelBorders, ModelObject {
@@ -208,46 +210,48 @@ class ModelWorksheet : public ExcelWorksheet, ModelObject {
   const ExcelSheetModel& sheet_;
 };
 
-class ModelSeries : public ExcelSeries, ModelObject {
+// An object whose properties are stored once, read while the instance lives.
+template <typename Values>
+class Stored : protected ModelObject {
  public:
-  ModelSeries(std::shared_ptr<Instance> instance, const ExcelSeriesModel& series)
-      : ModelObject(std::move(instance)), series_(series) {}
-  std::string Name() override { return Live(), series_.name; }
-  std::string Formula() override { return Live(), series_.formula; }
-  int HasDataLabels() override { return Live(), series_.hasDataLabels; }
+  Stored(std::shared_ptr<Instance> instance, const Values& values)
+      : ModelObject(std::move(instance)), values_(values) {}
+
+ protected:
+  template <typename Value>
+  Value Read(Value Values::*field) const {
+    Live();
+    return values_.*field;
+  }
 
  private:
-  const ExcelSeriesModel& series_;
+  const Values& values_;
 };
 
-class ModelChartTitle : public ExcelChartTitle, ModelObject {
+class ModelSeries : public ExcelSeries, Stored<ExcelSeriesValues> {
  public:
-  ModelChartTitle(std::shared_ptr<Instance> instance, const std::string& caption)
-      : ModelObject(std::move(instance)), caption_(caption) {}
-  std::string Caption() override { return Live(), caption_; }
-
- private:
-  const std::string& caption_;
+  using Stored::Stored;
+  OFFICE_READ_PROPERTIES(ExcelSeries)
 };
 
-class ModelChart : public ExcelChart, ModelObject {
+class ModelChartTitle : public ExcelChartTitle, Stored<ExcelChartTitleValues> {
+ public:
+  using Stored::Stored;
+  OFFICE_READ_PROPERTIES(ExcelChartTitle)
+};
+
+class ModelChart : public ExcelChart, Stored<ExcelChartValues> {
  public:
   ModelChart(std::shared_ptr<Instance> instance, const ExcelChartModel& chart)
-      : ModelObject(std::move(instance)), chart_(chart) {}
-  int Type() override { return Live(), chart_.type; }
+      : Stored(std::move(instance), chart), chart_(chart) {}
+  OFFICE_READ_PROPERTIES(ExcelChart)
   std::unique_ptr<ExcelSeries> SeriesCollection(int index) override {
     Live();
-    if (index < 1 || index > static_cast<int>(chart_.series.size())) {
-      throw AutomationError("no series " + std::to_string(index));
-    }
-    return std::make_unique<ModelSeries>(Shared(), chart_.series[index - 1]);
+    return std::make_unique<ModelSeries>(Shared(), OneBasedItem(chart_.series, index, "SeriesCollection"));
   }
-  int HasLegend() override { return Live(), chart_.hasLegend; }
-  int HasDataTable() override { return Live(), chart_.hasDataTable; }
-  int HasTitle() override { return Live(), chart_.hasTitle; }
   std::unique_ptr<ExcelChartTitle> ChartTitle() override {
     Live();
-    if (!chart_.hasTitle) throw AutomationError("the chart has no title");
+    if (!chart_.HasTitle) throw AutomationError("the chart has no title");
     return std::make_unique<ModelChartTitle>(Shared(), chart_.title);
   }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -69,44 +70,49 @@ class Reader {
   std::istringstream in_;
 };
 
-// One list of fields per model struct, shared by writing (const) and reading.
-template <typename Io, typename Shading>
-void ShadingFields(Io& io, Shading& s) {
-  io(s.texture, s.backgroundPatternColorIndex, s.foregroundPatternColorIndex);
-}
-
-template <typename Io, typename Font>
-void WordFontFields(Io& io, Font& f) {
-  io(f.name, f.size, f.bold, f.italic, f.underline, f.scaling, f.emboss, f.color, f.spacing, f.kerning);
-  ShadingFields(io, f.shading);
-}
+// The stored values of one object (or of a model struct built on them), in the order of its member list:
+// the same code writes (const) and reads.
+#define MODEL_FILE_FIELDS(Interface)                                                                    \
+  template <typename Io, typename Values>                                                               \
+    requires std::is_base_of_v<Interface##Values, std::remove_const_t<Values>>                        \
+  void Fields(Io& io, Values& values) {                                                                 \
+    Interface##_MEMBERS(values, MODEL_FILE_FIELD, OFFICE_SKIP_CHILD, OFFICE_SKIP_ITEM, OFFICE_SKIP_CALL, \
+                        OFFICE_SKIP_ID)                                                                 \
+  }
+#define MODEL_FILE_FIELD(values, Member, Kind, Id, Default) io(values.Member);
+MODEL_FILE_FIELDS(WordShading)
+MODEL_FILE_FIELDS(WordFont)
+MODEL_FILE_FIELDS(WordInlineShape)
+MODEL_FILE_FIELDS(WordPictureFormat)
+MODEL_FILE_FIELDS(WordParagraph)
+MODEL_FILE_FIELDS(WordCell)
+MODEL_FILE_FIELDS(WordBorder)
+MODEL_FILE_FIELDS(ExcelFont)
+MODEL_FILE_FIELDS(ExcelInterior)
+MODEL_FILE_FIELDS(ExcelBorder)
+MODEL_FILE_FIELDS(ExcelSeries)
+MODEL_FILE_FIELDS(ExcelChartTitle)
+MODEL_FILE_FIELDS(ExcelChart)
 
 template <typename Io, typename Paragraph>
 void ParagraphFields(Io& io, Paragraph& p) {
-  io(p.text, p.alignment, p.leftIndent, p.rightIndent, p.firstLineIndent, p.lineSpacing, p.spaceBefore, p.spaceAfter);
-  WordFontFields(io, p.font);
+  io(p.text);
+  Fields(io, p);
+  Fields(io, p.font);
+  Fields(io, p.font.shading);
 }
 
 template <typename Io, typename Cell>
 void CellFields(Io& io, Cell& c) {
-  ShadingFields(io, c.shading);
-  io(c.width, c.height);
-}
-
-template <typename Io, typename Font>
-void ExcelFontFields(Io& io, Font& f) {
-  io(f.name, f.color, f.size, f.bold, f.italic, f.underline);
+  Fields(io, c.shading);
+  Fields(io, c);
 }
 
 template <typename Io, typename Cell>
 void ExcelCellFields(Io& io, Cell& c) {
-  io(c.text, c.horizontalAlignment, c.verticalAlignment, c.colorIndex, c.pattern);
-  ExcelFontFields(io, c.font);
-}
-
-template <typename Io, typename Line>
-void LineFields(Io& io, Line& l) {
-  io(l.lineStyle, l.weight, l.color);
+  io(c.text, c.horizontalAlignment, c.verticalAlignment);
+  Fields(io, c.interior);
+  Fields(io, c.font);
 }
 
 template <typename Io, typename Area>
@@ -114,14 +120,10 @@ void AreaFields(Io& io, Area& a) {
   io(a.top, a.left, a.bottom, a.right);
 }
 
-template <typename Io, typename Series>
-void SeriesFields(Io& io, Series& s) {
-  io(s.name, s.formula, s.hasDataLabels);
-}
-
 template <typename Io, typename Chart>
 void ChartFields(Io& io, Chart& c) {
-  io(c.type, c.hasLegend, c.hasDataTable, c.hasTitle, c.title);
+  Fields(io, c);
+  Fields(io, c.title);
 }
 
 void ReadParagraph(Reader& in, WordParagraphModel& paragraph) {
@@ -129,13 +131,19 @@ void ReadParagraph(Reader& in, WordParagraphModel& paragraph) {
   size_t pictures = 0;
   in(pictures);
   paragraph.pictures.resize(pictures);
-  for (WordPictureModel& picture : paragraph.pictures) in(picture.width, picture.height, picture.brightness);
+  for (WordPictureModel& picture : paragraph.pictures) {
+    Fields(in, picture.shape);
+    Fields(in, picture.format);
+  }
 }
 
 void WriteParagraph(Writer& out, const WordParagraphModel& paragraph) {
   ParagraphFields(out, paragraph);
   out(paragraph.pictures.size());
-  for (const WordPictureModel& picture : paragraph.pictures) out(picture.width, picture.height, picture.brightness);
+  for (const WordPictureModel& picture : paragraph.pictures) {
+    Fields(out, picture.shape);
+    Fields(out, picture.format);
+  }
 }
 
 }  // namespace
@@ -152,7 +160,8 @@ std::string ModelFile::SaveWord(const WordModel& word) {
         continue;
       }
       const WordTableModel& table = document.tables_[block.index];
-      out(table.borderColorIndex, table.borderLineWidth, table.rows.size());
+      Fields(out, table.border);
+      out(table.rows.size());
       for (const auto& row : table.rows) {
         out(row.size());
         for (const WordCellModel& cell : row) {
@@ -182,7 +191,8 @@ void ModelFile::LoadWord(const std::string& text, WordModel& word) {
       }
       WordTableModel& table = document.AddTable(0, 0);
       size_t rows = 0;
-      in(table.borderColorIndex, table.borderLineWidth, rows);
+      Fields(in, table.border);
+      in(rows);
       table.rows.resize(rows);
       for (auto& row : table.rows) {
         size_t cells = 0;
@@ -212,7 +222,7 @@ std::string ModelFile::SaveExcel(const ExcelModelOffice& office) {
     out(sheet.lines_.size());
     for (const auto& [key, line] : sheet.lines_) {
       out(std::get<0>(key), std::get<1>(key), static_cast<int>(std::get<2>(key)));
-      LineFields(out, line);
+      Fields(out, line);
     }
     out(sheet.widths_.size());
     for (const auto& [column, width] : sheet.widths_) out(column, width);
@@ -220,7 +230,7 @@ std::string ModelFile::SaveExcel(const ExcelModelOffice& office) {
     if (!book.activeChart) continue;
     ChartFields(out, *book.activeChart);
     out(book.activeChart->series.size());
-    for (const ExcelSeriesModel& series : book.activeChart->series) SeriesFields(out, series);
+    for (const ExcelSeriesValues& series : book.activeChart->series) Fields(out, series);
   }
   return out.Text();
 }
@@ -246,7 +256,7 @@ void ModelFile::LoadExcel(const std::string& text, ExcelModelOffice& office) {
     for (size_t i = 0; i < count; ++i) {
       int row = 0, column = 0, vertical = 0;
       in(row, column, vertical);
-      LineFields(in, sheet.lines_[{row, column, vertical != 0}]);
+      Fields(in, sheet.lines_[{row, column, vertical != 0}]);
     }
     in(count);
     for (size_t i = 0; i < count; ++i) {
@@ -261,6 +271,6 @@ void ModelFile::LoadExcel(const std::string& text, ExcelModelOffice& office) {
     ChartFields(in, chart);
     in(count);
     chart.series.resize(count);
-    for (ExcelSeriesModel& series : chart.series) SeriesFields(in, series);
+    for (ExcelSeriesValues& series : chart.series) Fields(in, series);
   }
 }

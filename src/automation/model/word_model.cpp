@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "automation/office_collection.h"
 #include "automation/word_session.h"
 
 int WordTableModel::ColumnCount() const {
@@ -53,40 +54,34 @@ namespace {
 constexpr const char* PARAGRAPH_END = "\r";
 constexpr const char* CELL_END = "\r\a";
 
-void CheckIndex(int index, size_t count, const char* collection) {
-  if (index < 1 || static_cast<size_t>(index) > count) {
-    throw AutomationError(std::string(collection) + ".Item(" + std::to_string(index) + "): no such member");
-  }
-}
-
-class ModelShading : public WordShading {
+// Reads an object's properties from its stored values.
+template <typename Values>
+class Stored {
  public:
-  explicit ModelShading(const WordShadingModel& shading) : shading_(shading) {}
-  int ForegroundPatternColorIndex() override { return shading_.foregroundPatternColorIndex; }
-  int BackgroundPatternColorIndex() override { return shading_.backgroundPatternColorIndex; }
-  int Texture() override { return shading_.texture; }
+  explicit Stored(const Values& values) : values_(values) {}
 
- private:
-  const WordShadingModel& shading_;
+ protected:
+  template <typename Value>
+  Value Read(Value Values::*field) const {
+    return values_.*field;
+  }
+  const Values& values_;
 };
 
-class ModelFont : public WordFont {
+class ModelShading : public WordShading, Stored<WordShadingValues> {
  public:
-  explicit ModelFont(const WordFontModel& font) : font_(font) {}
-  int Bold() override { return font_.bold; }
-  int Italic() override { return font_.italic; }
-  int Underline() override { return font_.underline; }
-  int Scaling() override { return font_.scaling; }
-  int Emboss() override { return font_.emboss; }
-  int Color() override { return font_.color; }
-  float Size() override { return font_.size; }
-  float Spacing() override { return font_.spacing; }
-  float Kerning() override { return font_.kerning; }
-  std::string Name() override { return font_.name; }
-  std::unique_ptr<WordShading> Shading() override { return std::make_unique<ModelShading>(font_.shading); }
+  using Stored::Stored;
+  OFFICE_READ_PROPERTIES(WordShading)
+};
+
+class ModelFont : public WordFont, Stored<WordFontValues> {
+ public:
+  explicit ModelFont(const WordFontModel& font) : Stored(font), shading_(font.shading) {}
+  OFFICE_READ_PROPERTIES(WordFont)
+  std::unique_ptr<WordShading> Shading() override { return std::make_unique<ModelShading>(shading_); }
 
  private:
-  const WordFontModel& font_;
+  const WordShadingValues& shading_;
 };
 
 class ModelParagraphFormat : public WordParagraphFormat {
@@ -98,26 +93,20 @@ class ModelParagraphFormat : public WordParagraphFormat {
   int alignment_;
 };
 
-class ModelPictureFormat : public WordPictureFormat {
+class ModelPictureFormat : public WordPictureFormat, Stored<WordPictureFormatValues> {
  public:
-  explicit ModelPictureFormat(float brightness) : brightness_(brightness) {}
-  float Brightness() override { return brightness_; }
-
- private:
-  float brightness_;
+  using Stored::Stored;
+  OFFICE_READ_PROPERTIES(WordPictureFormat)
 };
 
-class ModelInlineShape : public WordInlineShape {
+class ModelInlineShape : public WordInlineShape, Stored<WordInlineShapeValues> {
  public:
-  explicit ModelInlineShape(const WordPictureModel& picture) : picture_(picture) {}
-  float Height() override { return picture_.height; }
-  float Width() override { return picture_.width; }
-  std::unique_ptr<WordPictureFormat> PictureFormat() override {
-    return std::make_unique<ModelPictureFormat>(picture_.brightness);
-  }
+  explicit ModelInlineShape(const WordPictureModel& picture) : Stored(picture.shape), format_(picture.format) {}
+  OFFICE_READ_PROPERTIES(WordInlineShape)
+  std::unique_ptr<WordPictureFormat> PictureFormat() override { return std::make_unique<ModelPictureFormat>(format_); }
 
  private:
-  const WordPictureModel& picture_;
+  const WordPictureFormatValues& format_;
 };
 
 class ModelInlineShapes : public WordInlineShapes {
@@ -125,8 +114,7 @@ class ModelInlineShapes : public WordInlineShapes {
   explicit ModelInlineShapes(const std::vector<WordPictureModel>& pictures) : pictures_(pictures) {}
   int Count() override { return static_cast<int>(pictures_.size()); }
   std::unique_ptr<WordInlineShape> Item(int index) override {
-    CheckIndex(index, pictures_.size(), "InlineShapes");
-    return std::make_unique<ModelInlineShape>(pictures_[index - 1]);
+    return std::make_unique<ModelInlineShape>(OneBasedItem(pictures_, index, "InlineShapes"));
   }
 
  private:
@@ -137,10 +125,10 @@ class ModelRange : public WordRange {
  public:
   ModelRange(const WordParagraphModel& paragraph, const char* end) : paragraph_(paragraph), end_(end) {}
   std::string Text() override { return paragraph_.text + end_; }
-  int Italic() override { return paragraph_.font.italic; }
+  int Italic() override { return paragraph_.font.Italic; }
   std::unique_ptr<WordFont> Font() override { return std::make_unique<ModelFont>(paragraph_.font); }
   std::unique_ptr<WordParagraphFormat> ParagraphFormat() override {
-    return std::make_unique<ModelParagraphFormat>(paragraph_.alignment);
+    return std::make_unique<ModelParagraphFormat>(paragraph_.Alignment);
   }
   std::unique_ptr<WordInlineShapes> InlineShapes() override {
     return std::make_unique<ModelInlineShapes>(paragraph_.pictures);
@@ -151,19 +139,14 @@ class ModelRange : public WordRange {
   const char* end_;
 };
 
-class ModelParagraph : public WordParagraph {
+class ModelParagraph : public WordParagraph, Stored<WordParagraphValues> {
  public:
-  ModelParagraph(const WordParagraphModel& paragraph, bool cellEnd) : paragraph_(paragraph), cellEnd_(cellEnd) {}
+  ModelParagraph(const WordParagraphModel& paragraph, bool cellEnd)
+      : Stored(paragraph), paragraph_(paragraph), cellEnd_(cellEnd) {}
   std::unique_ptr<WordRange> Range() override {
     return std::make_unique<ModelRange>(paragraph_, cellEnd_ ? CELL_END : PARAGRAPH_END);
   }
-  int Alignment() override { return paragraph_.alignment; }
-  float RightIndent() override { return paragraph_.rightIndent; }
-  float LeftIndent() override { return paragraph_.leftIndent; }
-  float FirstLineIndent() override { return paragraph_.firstLineIndent; }
-  float LineSpacing() override { return paragraph_.lineSpacing; }
-  float SpaceBefore() override { return paragraph_.spaceBefore; }
-  float SpaceAfter() override { return paragraph_.spaceAfter; }
+  OFFICE_READ_PROPERTIES(WordParagraph)
 
  private:
   const WordParagraphModel& paragraph_;
@@ -178,8 +161,8 @@ class ModelParagraphs : public WordParagraphs {
   }
   int Count() override { return static_cast<int>(paragraphs_.size()); }
   std::unique_ptr<WordParagraph> Item(int index) override {
-    CheckIndex(index, paragraphs_.size(), "Paragraphs");
-    return std::make_unique<ModelParagraph>(*paragraphs_[index - 1], cellEnds_[index - 1]);
+    const WordParagraphModel* paragraph = OneBasedItem(paragraphs_, index, "Paragraphs");
+    return std::make_unique<ModelParagraph>(*paragraph, cellEnds_[index - 1]);
   }
 
  private:
@@ -187,38 +170,31 @@ class ModelParagraphs : public WordParagraphs {
   std::vector<bool> cellEnds_;
 };
 
-class ModelBorder : public WordBorder {
+class ModelBorder : public WordBorder, Stored<WordBorderValues> {
  public:
-  explicit ModelBorder(const WordTableModel& table) : table_(table) {}
-  int ColorIndex() override { return table_.borderColorIndex; }
-  int LineWidth() override { return table_.borderLineWidth; }
-
- private:
-  const WordTableModel& table_;
+  using Stored::Stored;
+  OFFICE_READ_PROPERTIES(WordBorder)
 };
 
-// Every border of a model table looks the same. A table has six borders; Word also takes its border
-// constants -1 to -8.
+// A table has six borders; Word also takes its border constants -1 to -8.
 class ModelBorders : public WordBorders {
  public:
   explicit ModelBorders(const WordTableModel& table) : table_(table) {}
   std::unique_ptr<WordBorder> Item(int index) override {
-    if (index >= -8 && index <= -1) return std::make_unique<ModelBorder>(table_);
-    CheckIndex(index, 6, "Borders");
-    return std::make_unique<ModelBorder>(table_);
+    if (index < -8 || index == 0 || index > 6) throw AutomationError(ItemOutOfRange("Borders", index));
+    return std::make_unique<ModelBorder>(table_.border);
   }
 
  private:
   const WordTableModel& table_;
 };
 
-class ModelCell : public WordCell {
+class ModelCell : public WordCell, Stored<WordCellValues> {
  public:
-  explicit ModelCell(const WordCellModel& cell) : cell_(cell) {}
+  explicit ModelCell(const WordCellModel& cell) : Stored(cell), cell_(cell) {}
   std::unique_ptr<WordRange> Range() override { return std::make_unique<ModelRange>(cell_.paragraph, CELL_END); }
   std::unique_ptr<WordShading> Shading() override { return std::make_unique<ModelShading>(cell_.shading); }
-  float Width() override { return cell_.width; }
-  float Height() override { return cell_.height; }
+  OFFICE_READ_PROPERTIES(WordCell)
 
  private:
   const WordCellModel& cell_;
@@ -229,8 +205,7 @@ class ModelCells : public WordCells {
   explicit ModelCells(const std::vector<WordCellModel>& cells) : cells_(cells) {}
   int Count() override { return static_cast<int>(cells_.size()); }
   std::unique_ptr<WordCell> Item(int index) override {
-    CheckIndex(index, cells_.size(), "Cells");
-    return std::make_unique<ModelCell>(cells_[index - 1]);
+    return std::make_unique<ModelCell>(OneBasedItem(cells_, index, "Cells"));
   }
 
  private:
@@ -251,8 +226,7 @@ class ModelRows : public WordRows {
   explicit ModelRows(const WordTableModel& table) : table_(table) {}
   int Count() override { return static_cast<int>(table_.rows.size()); }
   std::unique_ptr<WordRow> Item(int index) override {
-    CheckIndex(index, table_.rows.size(), "Rows");
-    return std::make_unique<ModelRow>(table_.rows[index - 1]);
+    return std::make_unique<ModelRow>(OneBasedItem(table_.rows, index, "Rows"));
   }
 
  private:
@@ -284,8 +258,7 @@ class ModelTables : public WordTables {
   explicit ModelTables(std::vector<const WordTableModel*> tables) : tables_(std::move(tables)) {}
   int Count() override { return static_cast<int>(tables_.size()); }
   std::unique_ptr<WordTable> Item(int index) override {
-    CheckIndex(index, tables_.size(), "Tables");
-    return std::make_unique<ModelTable>(*tables_[index - 1]);
+    return std::make_unique<ModelTable>(*OneBasedItem(tables_, index, "Tables"));
   }
 
  private:

@@ -2,66 +2,51 @@
 // An in-memory stand-in for Word: documents built in a few lines of test code, answered through
 // WordSession as Word answers for the same document. Texts are given in the ANSI code page and without
 // their paragraph marks; the session adds 13 to a paragraph's text and 13, 7 to a cell's. The defaults are
-// the values Word reports for plain text: automatic colour, 10.5 points, single line spacing.
+// the values Word reports for plain text (word_members.h): automatic colour, 10.5 points, single line
+// spacing.
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "automation/office_starters.h"
+#include "automation/word_session.h"
 
-struct WordShadingModel {
-  int texture = 0;
-  int backgroundPatternColorIndex = 0;
-  int foregroundPatternColorIndex = 0;
+// The stored values of Word's objects, named and started as in word_members.h.
+OFFICE_VALUES(WordShading)
+OFFICE_VALUES(WordFont)
+OFFICE_VALUES(WordInlineShape)
+OFFICE_VALUES(WordPictureFormat)
+OFFICE_VALUES(WordParagraph)
+OFFICE_VALUES(WordCell)
+OFFICE_VALUES(WordBorder)
+
+struct WordFontModel : WordFontValues {
+  WordShadingValues shading;
 };
 
-struct WordFontModel {
-  std::string name = "Times New Roman";
-  float size = 10.5f;
-  int bold = 0;
-  int italic = 0;
-  int underline = 0;
-  int scaling = 100;
-  int emboss = 0;
-  int color = -16777216;
-  float spacing = 0;
-  float kerning = 0;
-  WordShadingModel shading;
-};
-
+// A picture in line with the text: its shape's size and its picture format.
 struct WordPictureModel {
-  float width = 0;
-  float height = 0;
-  float brightness = 0.5f;
+  WordInlineShapeValues shape;
+  WordPictureFormatValues format;
 };
 
-struct WordParagraphModel {
+struct WordParagraphModel : WordParagraphValues {
   std::string text;
   WordFontModel font;
-  int alignment = 0;
-  float leftIndent = 0;
-  float rightIndent = 0;
-  float firstLineIndent = 0;
-  float lineSpacing = 12;
-  float spaceBefore = 0;
-  float spaceAfter = 0;
   std::vector<WordPictureModel> pictures;
 };
 
-// A cell holds one paragraph; its height reads as Word's "undefined" until it is set, as for a row whose
-// height is automatic.
-struct WordCellModel {
+// A cell holds one paragraph.
+struct WordCellModel : WordCellValues {
   WordParagraphModel paragraph;
-  WordShadingModel shading;
-  float width = 0;
-  float height = 9999999;
+  WordShadingValues shading;
 };
 
+// Every border of a model table looks the same.
 struct WordTableModel {
   std::vector<std::vector<WordCellModel>> rows;
-  int borderColorIndex = 0;
-  int borderLineWidth = 4;
+  WordBorderValues border;
 
   // The cell at row i, column j, counted from 1.
   WordCellModel& Cell(int i, int j) { return rows.at(i - 1).at(j - 1); }

@@ -1,15 +1,18 @@
 // The test automation server: an out-of-process COM server that stands in for Word and Excel under the
 // class identifiers of "Word.Application" and "Excel.Application", answering their dispatch identifiers
-// from the in-memory Office model.
+// from the in-memory Office model; or for a compatible office suite under its own ProgIDs.
 //
-//   office_test_server --register FOLDER   registers it for this user's Wine prefix (ProgID, CLSID,
-//                                           LocalServer32 with --control FOLDER)
+//   office_test_server --register FOLDER [--compatible]
+//                                           registers it for this user's Wine prefix (ProgID, CLSID,
+//                                           LocalServer32 with --control FOLDER), under Office's ProgIDs or
+//                                           under the compatible suite's
 //   office_test_server --unregister        removes what --register wrote
 //   office_test_server --control FOLDER -Embedding
 //                                           what COM starts: serves one application object, then ends
 //
-// FOLDER holds what the test wrote: word.model and excel.model (automation/model/model_file.h) and
-// optionally misbehave, "crash N" or "stall N": crash or hang when member N is called.
+// FOLDER holds what the test wrote: word.model and excel.model (automation/model/model_file.h); optionally
+// misbehave, "crash N" or "stall N": crash or hang when member N is called; optionally renumber, "N": every
+// member answers to its Office number plus N (and by name).
 #include <windows.h>
 
 #include <fstream>
@@ -27,9 +30,12 @@ namespace {
 struct ServedClass {
   const char* progId;
   const char* classId;
+  bool word;
 };
-constexpr ServedClass kWord{"Word.Application", "{000209FF-0000-0000-C000-000000000046}"};
-constexpr ServedClass kExcel{"Excel.Application", "{00024500-0000-0000-C000-000000000046}"};
+constexpr ServedClass kOffice[] = {{"Word.Application", "{000209FF-0000-0000-C000-000000000046}", true},
+                                   {"Excel.Application", "{00024500-0000-0000-C000-000000000046}", false}};
+constexpr ServedClass kCompatible[] = {{"KWPS.Application", "{6D0CB2A1-3E5F-4B7C-9A21-5E0F4D3C2B10}", true},
+                                       {"KET.Application", "{6D0CB2A2-3E5F-4B7C-9A21-5E0F4D3C2B10}", false}};
 
 CLSID ClassIdOf(const ServedClass& served) {
   wchar_t text[64] = {};
@@ -44,7 +50,7 @@ constexpr UINT kIdleLimitMs = 60000;
 
 std::string controlFolder;
 bool applicationCreated = false;
-DWORD registrations[2] = {};
+DWORD registrations[4] = {};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -113,12 +119,14 @@ bool SetKey(const std::string& key, const std::string& value) {
                          static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
 }
 
-int Register(const std::string& folder) {
+int Register(const std::string& folder, bool compatible) {
   char exe[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
   std::string command;
   command.append("\"").append(exe).append("\" --control \"").append(folder).append("\"");
-  for (const ServedClass& served : {kWord, kExcel}) {
+  const ServedClass* classes = compatible ? kCompatible : kOffice;
+  for (int i = 0; i < 2; ++i) {
+    const ServedClass& served = classes[i];
     std::string classKey = std::string("CLSID\\") + served.classId;
     if (!SetKey(std::string(served.progId) + "\\CLSID", served.classId) || !SetKey(classKey, served.progId) ||
         !SetKey(classKey + "\\LocalServer32", command))
@@ -128,9 +136,11 @@ int Register(const std::string& folder) {
 }
 
 int Unregister() {
-  for (const ServedClass& served : {kWord, kExcel}) {
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, served.progId);
-    RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + served.classId).c_str());
+  for (const auto& classes : {kOffice, kCompatible}) {
+    for (int i = 0; i < 2; ++i) {
+      RegDeleteTreeA(HKEY_CLASSES_ROOT, classes[i].progId);
+      RegDeleteTreeA(HKEY_CLASSES_ROOT, (std::string("CLSID\\") + classes[i].classId).c_str());
+    }
   }
   return 0;
 }
@@ -143,18 +153,29 @@ void ReadMisbehaviour() {
   SetMisbehaviour({kind == "crash" ? Misbehaviour::kCrash : Misbehaviour::kStall, static_cast<DISPID>(member)});
 }
 
+void ReadRenumbering() {
+  std::istringstream in(ReadFile(controlFolder + "\\renumber"));
+  long offset = 0;
+  if (in >> offset) SetRenumbering(static_cast<DISPID>(offset));
+}
+
 void CALLBACK EndWhenIdle(HWND, UINT, UINT_PTR, DWORD) {
   if (!applicationCreated) PostQuitMessage(0);
 }
 
 int Serve() {
   ReadMisbehaviour();
+  ReadRenumbering();
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   static ApplicationFactory wordFactory(true);
   static ApplicationFactory excelFactory(false);
-  CoRegisterClassObject(ClassIdOf(kWord), &wordFactory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, &registrations[0]);
-  CoRegisterClassObject(ClassIdOf(kExcel), &excelFactory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
-                        &registrations[1]);
+  DWORD* registration = registrations;
+  for (const auto& classes : {kOffice, kCompatible}) {
+    for (int i = 0; i < 2; ++i) {
+      CoRegisterClassObject(ClassIdOf(classes[i]), classes[i].word ? &wordFactory : &excelFactory,
+                            CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE, registration++);
+    }
+  }
   SetTimer(nullptr, 0, kIdleLimitMs, EndWhenIdle);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
@@ -172,12 +193,12 @@ void ApplicationQuit() { PostQuitMessage(0); }
 
 int main(int argc, char** argv) {
   std::string option = argc > 1 ? argv[1] : "";
-  if (option == "--register" && argc > 2) return Register(argv[2]);
+  if (option == "--register" && argc > 2) return Register(argv[2], argc > 3 && std::string(argv[3]) == "--compatible");
   if (option == "--unregister") return Unregister();
   if (option == "--control" && argc > 2) {
     controlFolder = argv[2];
     return Serve();
   }
-  std::cerr << "usage: office_test_server --register FOLDER | --unregister | --control FOLDER -Embedding\n";
+  std::cerr << "usage: office_test_server --register FOLDER [--compatible] | --unregister | --control FOLDER -Embedding\n";
   return 2;
 }

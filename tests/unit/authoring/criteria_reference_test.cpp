@@ -100,7 +100,7 @@ TEST(CriteriaReference, WordScorerReadsOnlyDocumentedKeys) {
   WordDocumentModel& document = question.Document();
   document.AddParagraph("heading");
   WordParagraphModel& body = document.AddParagraph("opening words");
-  body.pictures.push_back({10, 10, 0.5f});
+  body.pictures.push_back({{10, 10}, {0.5f}});
   WordTableModel& table = document.AddTable(2, 2);
   table.Cell(1, 1).paragraph.text = "a";
   std::string cellRule;
@@ -128,7 +128,7 @@ TEST(CriteriaReference, ExcelScorerReadsOnlyDocumentedKeys) {
   sheet.Cell("A1").text = "t";
   sheet.Cell("A2").text = "a";
   sheet.Cell("B3").text = "b";
-  question.Book().activeChart = ExcelChartModel{3, {{"s", "=SERIES()", 1}}, 1, 1, 1, "c"};
+  question.Book().activeChart = ExcelChartModel{{3, 1, 1, 1}, {{"s", "=SERIES()", 1}}, {"c"}};
   question.Criteria(
       "[items]\ntitle=1\ninsert=1\ncontent=1\nborder=1\nchart=1\n[gloal]\nrow=3\ncol=2\n"
       "[title]\nrow_num=1\ncol_num=1\nmerge_num=2\nmerge=-1\ncontent=t\nalign=1\nv_align=1\nfont=f\ncolor=000000\n"

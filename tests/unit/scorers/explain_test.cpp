@@ -55,7 +55,7 @@ TEST(Explain, WordChecksAgreeWithTheFeedback) {
   WordDocumentModel& document = question.Document();
   document.AddParagraph("heading");
   WordParagraphModel& body = document.AddParagraph("opening words");
-  body.font.size = 12;
+  body.font.Size = 12;
   WordTableModel& table = document.AddTable(2, 2);
   table.Cell(1, 1).paragraph.text = "a";
   question.Criteria(
@@ -82,7 +82,7 @@ TEST(Explain, ExcelChecksAgreeWithTheFeedback) {
   sheet.Cell("A1").text = "t";
   sheet.Cell("A2").text = "a";
   sheet.Cell("B2").text = "b";
-  question.Book().activeChart = ExcelChartModel{3, {{"s", "=SERIES()", 0}}, 0, 0, 1, "c"};
+  question.Book().activeChart = ExcelChartModel{{3, 0, 0, 1}, {{"s", "=SERIES()", 0}}, {"c"}};
   question.Criteria(
       "[items]\ntitle=1\ncontent=1\nborder=1\nchart=1\n[gloal]\nrow=2\ncol=2\n"
       "[title]\nrow_num=1\ncol_num=1\ncontent=t\nbold=-1\n"

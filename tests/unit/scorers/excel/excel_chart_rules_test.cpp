@@ -10,14 +10,14 @@ namespace {
 // A column chart with three series, data labels on the second, a legend, a data table and a title.
 ExcelChartModel RightChart() {
   ExcelChartModel chart;
-  chart.type = 3;
+  chart.Type = 3;
   chart.series = {{"Q1", "=SERIES(Sheet1!$B$2,Sheet1!$A$3:$A$5,Sheet1!$B$3:$B$5,1)", 0},
                   {"Q2", "=SERIES(Sheet1!$C$2,Sheet1!$A$3:$A$5,Sheet1!$C$3:$C$5,2)", 1},
                   {"Q3", "=SERIES(Sheet1!$D$2,Sheet1!$A$3:$A$5,Sheet1!$D$3:$D$5,3)", 0}};
-  chart.hasLegend = 1;
-  chart.hasDataTable = 1;
-  chart.hasTitle = 1;
-  chart.title = "Sales";
+  chart.HasLegend = 1;
+  chart.HasDataTable = 1;
+  chart.HasTitle = 1;
+  chart.title.Caption = "Sales";
   return chart;
 }
 
@@ -55,21 +55,21 @@ TEST(ExcelChartRules, ChecksTypeSeriesLabelsLegendDataTableAndTitle) {
       {"no active chart", std::nullopt, {}, "", 0, "{chart}<br>"},
       {"type absent", RightChart(), {"-type"}, "", 0, label + "{type}<br>"},
       {"no series to compare ends silently", RightChart(), {"series_num=0"}, "", 0, ""},
-      {"one wrong name among three", chartWith([](ExcelChartModel& c) { c.series[1].name = "q2"; }), {}, "", 0,
+      {"one wrong name among three", chartWith([](ExcelChartModel& c) { c.series[1].Name = "q2"; }), {}, "", 0,
        "{chart}<br>"},
-      {"one wrong formula", chartWith([](ExcelChartModel& c) { c.series[2].formula = "=SERIES(,,{1,2},3)"; }), {},
+      {"one wrong formula", chartWith([](ExcelChartModel& c) { c.series[2].Formula = "=SERIES(,,{1,2},3)"; }), {},
        "", 5, label + "{content}<br>"},
-      {"no data labels, data_label absent", chartWith([](ExcelChartModel& c) { c.series[1].hasDataLabels = 0; }),
+      {"no data labels, data_label absent", chartWith([](ExcelChartModel& c) { c.series[1].HasDataLabels = 0; }),
        {}, "", 5, label + "{data_label}<br>"},
-      {"no data labels, data_label 0", chartWith([](ExcelChartModel& c) { c.series[1].hasDataLabels = 0; }),
+      {"no data labels, data_label 0", chartWith([](ExcelChartModel& c) { c.series[1].HasDataLabels = 0; }),
        {"data_label=0"}, "", 6, ""},
       {"has_legend absent compares with -999999", RightChart(), {"-has_legend"}, "", 5, label + "{legend}<br>"},
       {"has_legend 0 skips the legend", RightChart(), {"has_legend=0"}, "", 5, ""},
-      {"data_table absent expects a data table", chartWith([](ExcelChartModel& c) { c.hasDataTable = 0; }), {}, "",
+      {"data_table absent expects a data table", chartWith([](ExcelChartModel& c) { c.HasDataTable = 0; }), {}, "",
        5, label + "{data_table}<br>"},
-      {"data_table 0 skips the data table", chartWith([](ExcelChartModel& c) { c.hasDataTable = 0; }),
+      {"data_table 0 skips the data table", chartWith([](ExcelChartModel& c) { c.HasDataTable = 0; }),
        {"data_table=0"}, "", 5, ""},
-      {"a chart without a title is not compared", chartWith([](ExcelChartModel& c) { c.hasTitle = 0; }), {}, "",
+      {"a chart without a title is not compared", chartWith([](ExcelChartModel& c) { c.HasTitle = 0; }), {}, "",
        5, ""},
       {"wrong title", RightChart(), {"title=Cost"}, "", 5, label + "{title}<br>"},
       // A check that holds appends no item, even when negative points bring the score to 0.

@@ -59,7 +59,7 @@ TEST(ExcelInsertRules, ChecksTextMergeAlignmentAndFont) {
       {"font name compared untrimmed",
        [](ExcelSheetModel& s) {
          InsertedRow(s);
-         s.Cell("A5").font.name = "Arial ";
+         s.Cell("A5").font.Name = "Arial ";
        },
        {}, kInsertScores, kAll - 8 - 256, label + "{font}<br>"},
       {"bonus 1 without a [score] insert key", [](ExcelSheetModel& s) { InsertedRow(s); }, {},

@@ -7,8 +7,8 @@ namespace {
 
 TEST(ExcelRangeBorderRule, ReadsTheBottomAndRightEdgesOfTheRange) {
   const std::string label = Ansi("边框");
-  const ExcelLineModel right{1, -4138, 255};
-  auto outlined = [](ExcelSheetModel& s, ExcelLineModel bottom, ExcelLineModel rightEdge) {
+  const ExcelBorderValues right{1, -4138, 255};
+  auto outlined = [](ExcelSheetModel& s, ExcelBorderValues bottom, ExcelBorderValues rightEdge) {
     for (const char* cell : {"B4", "C4", "D4"}) s.Border(cell, EXCEL_EDGE_BOTTOM) = bottom;
     for (const char* cell : {"D2", "D3", "D4"}) s.Border(cell, EXCEL_EDGE_RIGHT) = rightEdge;
   };
@@ -16,7 +16,7 @@ TEST(ExcelRangeBorderRule, ReadsTheBottomAndRightEdgesOfTheRange) {
       {"start", "B2"}, {"end", "D4"}, {"color", "0000ff"}, {"width", "-4138"}, {"line_style", "1"}};
   struct Case {
     const char* what;
-    ExcelLineModel bottom, rightEdge;
+    ExcelBorderValues bottom, rightEdge;
     std::vector<std::string> overrides;
     const char* scores;
     int points;

@@ -14,14 +14,14 @@ const char* const kBorderScores = "[score]\ncontent_exception_row=4\ncontent_bor
 const std::map<std::string, std::string> kBorderKeys = {{"start", "3"},        {"end", "5"},     {"col_start", "2"},
                                                         {"col_end", "3"},      {"width", "2"},   {"line_style", "1"},
                                                         {"border_color", "000000"}};
-const ExcelLineModel kThin{1, 2, 0};
+const ExcelBorderValues kThin{1, 2, 0};
 
 void Lined(ExcelSheetModel& sheet) { sheet.Grid("A2", "C5", kThin); }
 
 void ShadeRow4(ExcelSheetModel& sheet, int fromColumn, int colorIndex, int pattern) {
   for (int column = fromColumn; column <= 3; ++column) {
-    sheet.Cell(4, column).colorIndex = colorIndex;
-    sheet.Cell(4, column).pattern = pattern;
+    sheet.Cell(4, column).interior.ColorIndex = colorIndex;
+    sheet.Cell(4, column).interior.Pattern = pattern;
   }
 }
 

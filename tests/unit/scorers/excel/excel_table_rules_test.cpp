@@ -25,8 +25,8 @@ void Table(ExcelSheetModel& sheet) {
     for (int c = 0; c < 3; ++c) {
       ExcelCellModel& cell = sheet.Cell(3 + r, 1 + c);
       cell.text = kTable[r][c];
-      cell.font.color = 255;  // red: 0000ff
-      cell.font.size = 11.5;
+      cell.font.Color = 255;  // red: 0000ff
+      cell.font.Size = 11.5;
     }
   }
 }
@@ -57,33 +57,33 @@ TEST(ExcelTableRules, ComparesTextFormatsExceptionsAndTheDeletedRow) {
        128, emptyCell(4, "A4", {"size", "font"}) + contentItem},
       {"two size errors in one row give one item, in size-colour-bold order",
        Then(Table, [](ExcelSheetModel& s) {
-         s.Cell("A4").font.size = 12;
-         s.Cell("C4").font.size = 10.9;
-         s.Cell("C4").font.bold = -1;
+         s.Cell("A4").font.Size = 12;
+         s.Cell("C4").font.Size = 10.9;
+         s.Cell("C4").font.Bold = -1;
        }),
        {}, kRight - 8, row(4) + "{size}<br>" + row(4) + "{bold}<br>"},
       {"size errors in two rows give two items",
-       Then(Table, [](ExcelSheetModel& s) { s.Cell("A4").font.size = s.Cell("A5").font.size = 12; }), {}, kRight - 8,
+       Then(Table, [](ExcelSheetModel& s) { s.Cell("A4").font.Size = s.Cell("A5").font.Size = 12; }), {}, kRight - 8,
        row(4) + "{size}<br>" + row(5) + "{size}<br>"},
       {"font name and alignment compared as text",
        Then(Table, [](ExcelSheetModel& s) {
-         s.Cell("B3").font.name = "Arial ";
+         s.Cell("B3").font.Name = "Arial ";
          s.Cell("C3").horizontalAlignment = -4152;
-         s.Cell("A3").font.italic = -1;
+         s.Cell("A3").font.Italic = -1;
        }),
        {}, kRight - 8, row(3) + "{italic}<br>" + row(3) + "{font}<br>" + row(3) + "{align}<br>"},
       {"exception cell held to its own format only",
-       Then(Table, [](ExcelSheetModel& s) { s.Cell("B4").font.bold = -1; }), {"exception=B4", "B4_bold=-1"},
+       Then(Table, [](ExcelSheetModel& s) { s.Cell("B4").font.Bold = -1; }), {"exception=B4", "B4_bold=-1"},
        kRight + 2 + 16, ""},
       {"a wrong exception cell costs its points silently", Table, {"exception=B4", "B4_bold=-1"}, kRight, ""},
       {"empty exception cell fails the exceptions, not the format, and still gives its row items",
        Then(Table, [](ExcelSheetModel& s) { s.Cell("B4").text = ""; }), {"exception=B4", "B4_bold=-1"},
        8 + 128, emptyCell(4, "B4", allAttributes) + contentItem},
       {"a blank after the comma: the second piece matches no cell",
-       Then(Table, [](ExcelSheetModel& s) { s.Cell("B4").font.bold = s.Cell("C5").font.bold = -1; }),
+       Then(Table, [](ExcelSheetModel& s) { s.Cell("B4").font.Bold = s.Cell("C5").font.Bold = -1; }),
        {"exception=B4, C5", "B4_bold=-1", "C5_bold=-1"}, 2 + 32 + 128, row(5) + "{bold}<br>"},
       {"no common format: no format points, held exceptions still count",
-       Then(Table, [](ExcelSheetModel& s) { s.Cell("B4").font.bold = -1; }),
+       Then(Table, [](ExcelSheetModel& s) { s.Cell("B4").font.Bold = -1; }),
        {"-color", "-bold", "-font", "-size", "-align", "-italic", "exception=B4", "B4_bold=-1"}, 2 + 32 + 128, ""},
   };
   for (const SheetCase& c : cases) {

@@ -49,8 +49,8 @@ TEST(ExcelTitleRules, ChecksMergeTextAlignmentAndFont) {
       {"font name trimmed, size truncated",
        [](ExcelSheetModel& s) {
          MergedTitleInA1(s);
-         s.Cell("A1").font.name = " SimHei ";
-         s.Cell("A1").font.size = 16.99;
+         s.Cell("A1").font.Name = " SimHei ";
+         s.Cell("A1").font.Size = 16.99;
        },
        {}, kAll, ""},
       {"underline alone wrong loses the bonus", MergedTitleInA1, {"underline=-4119"}, kAll - 512 - 1024,

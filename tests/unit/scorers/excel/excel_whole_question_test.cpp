@@ -9,8 +9,8 @@ TEST(ExcelWholeQuestion, ScoresEveryFamilyWithExactFeedback) {
   ExcelQuestion question;
   ExcelSheetModel& sheet = question.Sheet();
   sheet.Cell("A1").text = Ansi("工资表");
-  sheet.Cell("A1").font.size = 14;
-  sheet.Cell("A1").font.bold = -1;
+  sheet.Cell("A1").font.Size = 14;
+  sheet.Cell("A1").font.Bold = -1;
   sheet.Merge("A1", "D1");
   const char* const table[4][4] = {{"姓名", "基本工资", "奖金", "合计"},
                                    {"张三", "3000", "500", "3500"},
@@ -19,9 +19,9 @@ TEST(ExcelWholeQuestion, ScoresEveryFamilyWithExactFeedback) {
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 4; ++c) sheet.Cell(2 + r, 1 + c).text = Ansi(table[r][c]);
   }
-  sheet.Cell("B5").font.bold = -1;
+  sheet.Cell("B5").font.Bold = -1;
   sheet.Cell("A6").text = Ansi("合计");
-  sheet.Cell("A6").font.bold = -1;
+  sheet.Cell("A6").font.Bold = -1;
 
   std::string content = "[content]\nstart=2\nend=5\ncol_start=1\ncol_end=4\nbold=0\nsize=10\n";
   for (int r = 0; r < 4; ++r) {

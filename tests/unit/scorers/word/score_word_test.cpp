@@ -100,8 +100,8 @@ TEST(ScoreWord, WholeQuestionFeedbackBytesAndOrder) {
   WordTableModel& table = document.AddTable(2, 2);
   table.Cell(1, 1).paragraph.text = G("姓名");
   table.Cell(1, 2).paragraph.text = G("成绩");
-  table.Cell(1, 2).paragraph.font.bold = -1;
-  document.AddParagraph(G("说明：成绩按百分制计算。")).font.size = 12;
+  table.Cell(1, 2).paragraph.font.Bold = -1;
+  document.AddParagraph(G("说明：成绩按百分制计算。")).font.Size = 12;
   question.Criteria(
       "[score]\nall_score=6\n"
       "[table]\nrow=3\ncolumn=2\nscore_column=1\n"

@@ -27,7 +27,7 @@ TEST(CountTokens, CountsWithoutOverlapUpToTheLimit) {
 WordParagraphModel& PictureParagraph(WordQuestion& question, const std::string& text) {
   question.Document().AddParagraph("T");
   WordParagraphModel& p = question.Document().AddParagraph(G(text));
-  p.pictures = {{1, 2, 0.5f}, {120.5f, 80, 0.5f}};
+  p.pictures = {{{1, 2}, {0.5f}}, {{120.5f, 80}, {0.5f}}};
   return p;
 }
 

@@ -40,23 +40,23 @@ const RuleCase PARAGRAPH_CASES[] = {
      },
      "[table]\nrow=1\ncolumn=1\n[paragraph]\nnum=2\nscore_num=3\np1=A\np2=B\n[p2]\nbold=1\n", "", 3},
     {"SpaceAfterWithoutSpaceBeforeNeverScores",
-     [](WordDocumentModel& d) { AddParagraphs(d, {"T", "A"}).spaceAfter = 6; },
+     [](WordDocumentModel& d) { AddParagraphs(d, {"T", "A"}).SpaceAfter = 6; },
      "[paragraph]\np1=A\n[p1]\nspaceafter=6.000000\nscore_spaceafter=1\n", "标题[space]<br>", 0},
     {"SpaceAfterAndBeforeScoreTogether",
      [](WordDocumentModel& d) {
        WordParagraphModel& p = AddParagraphs(d, {"T", "A", "B"});
-       p.spaceAfter = 6;
-       p.spaceBefore = 3;
+       p.SpaceAfter = 6;
+       p.SpaceBefore = 3;
      },
      "[paragraph]\np1=A\np2=B\n[p1]\nspacebefore=3.000000\nscore_spaceafter=1\n"
      "[p2]\nspaceafter=6.000000\nspacebefore=3.000000\nscore_spaceafter=1\n",
      "", 1},
     {"IntegerKeyMismatchGivesItsItemWithoutScoreKey", TitleAndFour,
      "[paragraph]\np1=C\np2=D\n[p1]\nunderline=1\n[p2]\nunderline=0\n", "标题[underline]<br>", 0},
-    {"FirstLineIndentItem", [](WordDocumentModel& d) { AddParagraphs(d, {"T", "A"}).firstLineIndent = 21; },
+    {"FirstLineIndentItem", [](WordDocumentModel& d) { AddParagraphs(d, {"T", "A"}).FirstLineIndent = 21; },
      "[paragraph]\np1=A\n[p1]\nfirstlineindent=24.000000\n", "标题首行[indent]<br>", 0},
     {"LongExpectedFontName",
-     [](WordDocumentModel& d) { AddParagraphs(d, {"T", "A"}).font.name = G("方正小标宋简体加粗长名"); },
+     [](WordDocumentModel& d) { AddParagraphs(d, {"T", "A"}).font.Name = G("方正小标宋简体加粗长名"); },
      "[paragraph]\np1=A\n[p1]\nfontname=方正小标宋简体加粗长名\nscore_fontname=1\n", "", 1},
 };
 
@@ -70,15 +70,15 @@ INSTANTIATE_TEST_SUITE_P(WordScorer, ParagraphRules, testing::ValuesIn(PARAGRAPH
 // cannot pass.
 WordParagraphModel& Formatted(WordDocumentModel& document) {
   WordParagraphModel& p = AddParagraphs(document, {"标题", "正文段落"});
-  p.font = {G("黑体"), 14, -1, -1, 3, 80, -1, 255, 1.5f, 12, {125, 7, 6}};
-  p.alignment = 1;
-  p.leftIndent = 1;
-  p.rightIndent = 2;
-  p.firstLineIndent = 24;
-  p.lineSpacing = 18;
-  p.spaceBefore = 3;
-  p.spaceAfter = 6;
-  p.pictures = {{100, 50, 0.7f}};
+  p.font = {{-1, -1, 3, 80, -1, 255, 14, 1.5f, 12, G("黑体")}, {6, 7, 125}};
+  p.Alignment = 1;
+  p.LeftIndent = 1;
+  p.RightIndent = 2;
+  p.FirstLineIndent = 24;
+  p.LineSpacing = 18;
+  p.SpaceBefore = 3;
+  p.SpaceAfter = 6;
+  p.pictures = {{{100, 50}, {0.7f}}};
   return p;
 }
 
@@ -109,7 +109,7 @@ TEST(ParagraphRules, EveryRuleFailsInTableOrder) {
   WordParagraphModel& p = Formatted(question.Document());
   p = WordParagraphModel{};
   p.text = G("正文段落");
-  p.pictures = {{1, 1, 0}};
+  p.pictures = {{{1, 1}, {0}}};
   question.Criteria(EVERY_RULE);
   WordScore score = question.Score();
   EXPECT_EQ(score.feedback,

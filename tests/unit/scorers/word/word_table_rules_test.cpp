@@ -21,8 +21,8 @@ void Build2x3(WordDocumentModel& document) { AddTable(document, {{"a", "b", "c"}
 // Row 2: the first cell passes bold -1, the second fails, the third is never looked at.
 void BuildBoldRow(WordDocumentModel& document) {
   WordTableModel& table = AddTable(document, {{"a", "b", "c"}, {"d", "e", "f"}});
-  table.Cell(2, 1).paragraph.font.bold = -1;
-  table.Cell(2, 3).paragraph.font.bold = 0;
+  table.Cell(2, 1).paragraph.font.Bold = -1;
+  table.Cell(2, 3).paragraph.font.Bold = 0;
 }
 
 const RuleCase TABLE_CASES[] = {
@@ -33,8 +33,8 @@ const RuleCase TABLE_CASES[] = {
     {"CountsAndBorderScore",
      [](WordDocumentModel& d) {
        WordTableModel& table = AddTable(d, {{"a", "b", "c"}, {"d", "e", "f"}});
-       table.borderColorIndex = 6;
-       table.borderLineWidth = 8;
+       table.border.ColorIndex = 6;
+       table.border.LineWidth = 8;
      },
      "[table]\nrow=2\ncolumn=3\nb_color=6\nb_width=8\nscore_row=1\nscore_column=2\nscore_color=4\nscore_width=8\n",
      "", 15},
@@ -70,10 +70,10 @@ const RuleCase TABLE_CASES[] = {
     {"CellValueForms",
      [](WordDocumentModel& d) {
        WordCellModel& cell = AddTable(d, {{"a"}}).Cell(1, 1);
-       cell.paragraph.font.color = 255;
-       cell.paragraph.font.name = G("宋体");
-       cell.width = 56.5f;
-       cell.shading.texture = 125;
+       cell.paragraph.font.Color = 255;
+       cell.paragraph.font.Name = G("宋体");
+       cell.Width = 56.5f;
+       cell.shading.Texture = 125;
      },
      "[table]\nrow=1\ncolumn=1\n[cell]\ncheck=1-1\n[rc1-1]\ncolor=0000ff\nname=宋体\nwidth=56.500000\n"
      "height=9999999.000000\ntexture=125\ntexture_fgp=0\nscore_color=1\nscore_name=1\nscore_width=1\n"
