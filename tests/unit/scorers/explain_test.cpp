@@ -95,6 +95,13 @@ TEST(Explain, ExcelChecksAgreeWithTheFeedback) {
   EXPECT_EQ(checks.Points(), outcome.achieved);
   EXPECT_EQ(checks.Items(), outcome.feedback);
   EXPECT_NE(outcome.feedback, "");
+  // A cell whose text differs is named, with both texts.
+  const CheckRecord* content = checks.Find("[content] B2");
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->source, "B2 Range.Text");
+  EXPECT_EQ(content->actual, "b");
+  EXPECT_EQ(content->expected, "x");
+  EXPECT_FALSE(content->held);
 }
 
 TEST(Explain, WindowsChecksAgreeWithTheFeedback) {
