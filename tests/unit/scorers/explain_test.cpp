@@ -71,6 +71,7 @@ TEST(Explain, WordChecksAgreeWithTheFeedback) {
   EXPECT_EQ(checks.ItemSet().size(), 5u);
   ASSERT_NE(checks.Find("[p1] size"), nullptr);
   EXPECT_EQ(checks.Find("[p1] size")->actual, "12.000000");
+  EXPECT_EQ(checks.Find("[p1] size")->source, "paragraph 2 Font.Size");
   EXPECT_EQ(checks.Find("[p1] size")->points, 2);
   ASSERT_NE(checks.Find("[p1] bold"), nullptr);
   EXPECT_EQ(AnsiToUtf8(checks.Find("[p1] bold")->item), "标题[bold]<br>");
