@@ -10,6 +10,8 @@
 #include "scorers/excel/excel_values.h"
 #include "scorers/word/word_paragraph_values.h"
 #include "automation/word_session.h"
+#include "scorers/excel/excel_rule_table.h"
+#include "scorers/word/word_rule_table.h"
 #include "scorers/word/word_table_rules.h"
 
 namespace {
@@ -60,46 +62,44 @@ std::string Opening(const std::string& text) {
 
 // ---- Word
 
-void DraftParagraph(Draft& draft, const std::string& section, const ParagraphValues& v, WordRange& range) {
-  draft.Section(section);
-  auto text = [&](const char* key, const std::string& value, const char* score) {
-    if (!Writable(value)) return;
-    draft.Key(key, value);
-    draft.Points(score);
-  };
-  auto integer = [&](const char* key, int value, const char* score) {
-    draft.Key(key, std::to_string(value));
-    draft.Points(score);
-  };
-  text("size", v.size, "score_size");
-  text("kerning", v.kerning, "score_kerning");
-  text("spacing", v.spacing, "score_spacing");
-  text("fontname", v.fontName, "score_fontname");
-  integer("emboss", v.emboss, "score_emboss");
-  text("color", v.color, "score_color");
-  text("leftindent", v.leftIndent, "score_leftindent");
-  text("rightindent", v.rightIndent, "score_rightindent");
-  integer("alignment", v.alignment, "score_alignment");
-  draft.Key("spacebefore", v.spaceBefore);
-  text("spaceafter", v.spaceAfter, "score_spaceafter");
-  text("linespace", v.lineSpacing, "score_linespace");
-  text("firstlineindent", v.firstLineIndent, "score_firstlineindent");
-  integer("wcount", static_cast<int>(v.text.size()), "score_wcount");
-  integer("scaling", v.scaling, "score_scaling");
-  integer("underline", v.underline, "score_underline");
-  integer("texture", v.texture, "score_texture");
-  integer("texture_bgp", v.backgroundPattern, "score_texture_bgp");
-  integer("texture_fgp", v.foregroundPattern, "score_texture_fgp");
-  integer("bold", v.bold, "score_bold");
-  integer("italic", v.italic, "score_italic");
+// The paragraph's first inline picture as the picture rule compares it.
+void DraftPicture(Draft& draft, WordRange& range) {
   std::unique_ptr<WordInlineShapes> shapes = range.InlineShapes();
   if (shapes->Count() == 0) return;
   std::unique_ptr<WordInlineShape> shape = shapes->Item(1);
   draft.Key("picture", "1");
-  integer("itemindex", 1, "score_itenindex");
+  draft.Key("itemindex", "1");
+  draft.Points(std::string(FindParagraphRule("itemindex").score));
   draft.Key("pwidth", Format("%f", static_cast<double>(shape->Width())));
   draft.Key("pbrightless", Format("%f", static_cast<double>(shape->PictureFormat()->Brightness())));
-  text("pheight", Format("%f", static_cast<double>(shape->Height())), "score_pheight");
+  std::string height = Format("%f", static_cast<double>(shape->Height()));
+  if (!Writable(height)) return;
+  draft.Key("pheight", height);
+  draft.Points(std::string(FindParagraphRule("pheight").score));
+}
+
+// Every rule of the paragraph's section, with the values the paragraph has.
+void DraftParagraph(Draft& draft, const std::string& section, const ParagraphValues& values, WordRange& range) {
+  draft.Section(section);
+  auto write = [&](const ParagraphRule& rule, const std::string& value) {
+    if (!Writable(value)) return;
+    draft.Key(std::string(rule.key), value);
+    draft.Points(std::string(rule.score));
+  };
+  for (const ParagraphRule& rule : WordParagraphRules()) {
+    switch (rule.check) {
+      case ParagraphCheck::Text: write(rule, values.*rule.text); break;
+      case ParagraphCheck::Integer: write(rule, std::to_string(values.*rule.integer)); break;
+      case ParagraphCheck::Spaces:
+        draft.Key("spacebefore", values.spaceBefore);
+        write(rule, values.*rule.text);
+        break;
+      case ParagraphCheck::Length: write(rule, std::to_string(values.text.size())); break;
+      case ParagraphCheck::Picture: DraftPicture(draft, range); break;
+      case ParagraphCheck::Token:
+      case ParagraphCheck::Part: break;
+    }
+  }
 }
 
 // The paragraphs the rules examine (from the second on, not empty); with a table in the document the
@@ -135,14 +135,10 @@ void DraftTable(Draft& draft, WordTable& table) {
   std::unique_ptr<WordRows> rows = table.Rows();
   std::unique_ptr<WordBorder> border = table.Borders()->Item(1);
   draft.Section("table");
-  const std::pair<const char*, int> measures[] = {{"column", table.Columns()->Count()},
-                                                  {"row", rows->Count()},
-                                                  {"b_color", border->ColorIndex()},
-                                                  {"b_width", border->LineWidth()}};
-  const char* const scores[] = {"score_column", "score_row", "score_color", "score_width"};
-  for (size_t m = 0; m < 4; ++m) {
-    draft.Key(measures[m].first, std::to_string(measures[m].second));
-    draft.Points(scores[m]);
+  WordTableObjects objects{table, *rows, *border};
+  for (const WordTableMeasure& measure : WordTableMeasures()) {
+    draft.Key(std::string(measure.key), std::to_string(measure.read(objects)));
+    draft.Points(std::string(measure.score));
   }
   std::vector<std::pair<std::string, std::string>> cells;
   for (int i = 1; i <= rows->Count(); ++i) {
@@ -177,15 +173,14 @@ std::string MostFrequent(const std::vector<std::string>& values) {
 
 struct CellFormat {
   std::string address;
-  std::vector<std::string> values;  // color, bold, font, size, align, italic
+  std::vector<std::string> values;  // in the order of ExcelTableFormat()
 };
-const char* const kFormatKeys[] = {"color", "bold", "font", "size", "align", "italic"};
 
 CellFormat ReadCellFormat(ExcelRange& cell, const std::string& address) {
-  auto font = cell.Font();
-  return {address,
-          {ColorText(font->Color()), std::to_string(font->Bold()), font->Name(), std::to_string(Truncate(font->Size())),
-           std::to_string(cell.HorizontalAlignment()), std::to_string(font->Italic())}};
+  ExcelCellReader reader(cell);
+  CellFormat format{address, {}};
+  for (const ExcelCellRule& rule : ExcelTableFormat()) format.values.push_back(CellValueText(rule, reader));
+  return format;
 }
 
 class ExcelDraft {
@@ -240,20 +235,12 @@ class ExcelDraft {
     }
     sections_.Key("content", CellText(*title));
     Score("title_content");
-    auto font = title->Font();
-    const std::pair<const char*, std::string> values[] = {
-        {"align", std::to_string(title->HorizontalAlignment())},
-        {"v_align", std::to_string(title->VerticalAlignment())},
-        {"font", std::string(TrimBlanks(font->Name()))},
-        {"color", ColorText(font->Color())},
-        {"size", std::to_string(Truncate(font->Size()))},
-        {"bold", std::to_string(font->Bold())},
-        {"italic", std::to_string(font->Italic())},
-        {"underline", std::to_string(font->Underline())}};
-    for (const auto& [key, value] : values) {
+    ExcelCellReader reader(*title);
+    for (const ExcelCellRule& rule : ExcelTitleRules()) {
+      std::string value = CellValueText(rule, reader);
       if (!Writable(value)) continue;
-      sections_.Key(key, value);
-      Score(std::string("title_") + key);
+      sections_.Key(std::string(rule.key), value);
+      Score("title_" + std::string(rule.key));
     }
     Score("title");
   }
@@ -279,19 +266,20 @@ class ExcelDraft {
       }
     }
     Score("content_content");
-    std::vector<std::string> common(6);
-    for (size_t a = 0; a < 6; ++a) {
+    std::span<const ExcelCellRule> attributes = ExcelTableFormat();
+    std::vector<std::string> common(attributes.size());
+    for (size_t a = 0; a < attributes.size(); ++a) {
       std::vector<std::string> values;
       for (const CellFormat& format : formats) values.push_back(format.values[a]);
       common[a] = MostFrequent(values);
-      if (Writable(common[a])) sections_.Key(kFormatKeys[a], common[a]);
+      if (Writable(common[a])) sections_.Key(std::string(attributes[a].key), common[a]);
     }
     std::string exceptions;
     for (const CellFormat& format : formats) {
       if (format.values == common) continue;
       exceptions += (exceptions.empty() ? "" : ",") + format.address;
-      for (size_t a = 0; a < 6; ++a)
-        if (Writable(format.values[a])) sections_.Key(format.address + "_" + kFormatKeys[a], format.values[a]);
+      for (size_t a = 0; a < attributes.size(); ++a)
+        if (Writable(format.values[a])) sections_.Key(format.address + "_" + std::string(attributes[a].key), format.values[a]);
     }
     if (!formats.empty()) Score("content_format");
     if (!exceptions.empty()) {

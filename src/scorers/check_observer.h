@@ -6,6 +6,7 @@
 
 struct CheckRecord {
   std::string rule;      // what was checked, e.g. "[p1] size" or "[title] font"
+  std::string source;    // where the value was read and which value: "paragraph 3 Font.Size", "B5 Range.Text"
   std::string actual;    // the value read from the answer, in the form the rule compares (ANSI)
   std::string expected;  // the criteria's value (ANSI)
   bool held = false;

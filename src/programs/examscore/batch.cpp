@@ -27,6 +27,7 @@ std::vector<fs::path> SortedEntries(const fs::path& folder) {
 
 CheckRecord InUtf8(CheckRecord check) {
   check.rule = AnsiToUtf8(check.rule);
+  check.source = AnsiToUtf8(check.source);
   check.actual = AnsiToUtf8(check.actual);
   check.expected = AnsiToUtf8(check.expected);
   check.item = AnsiToUtf8(check.item);

@@ -40,7 +40,8 @@ std::string Points(double points) {
 }
 
 std::string CheckJson(const CheckRecord& check) {
-  return "{\"rule\": " + JsonString(check.rule) + ", \"read\": " + JsonString(check.actual) +
+  return "{\"rule\": " + JsonString(check.rule) + ", \"source\": " + JsonString(check.source) +
+         ", \"read\": " + JsonString(check.actual) +
          ", \"expected\": " + JsonString(check.expected) + ", \"held\": " + (check.held ? "true" : "false") +
          ", \"points\": " + Points(check.points) + ", \"item\": " + JsonString(check.item) + "}";
 }
@@ -93,7 +94,8 @@ std::string ReportCsv(const ScoreReport& report) {
 }
 
 std::string CheckLine(const CheckRecord& check) {
-  std::string line = check.rule + ": read " + (check.actual.empty() ? "(nothing)" : "\"" + check.actual + "\"") +
+  std::string line = check.rule + ": read " + (check.source.empty() ? "" : check.source + " ") +
+                     (check.actual.empty() ? "(nothing)" : "\"" + check.actual + "\"") +
                      ", expected \"" + check.expected + "\", " + (check.held ? "held" : "failed") + ", " +
                      Points(check.points) + " points";
   std::string item = check.item;

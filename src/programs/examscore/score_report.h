@@ -20,7 +20,7 @@ struct ScoreReport {
 };
 
 // One JSON object on one line: file (when set), type, result, maximum, achieved, rs, msg, error (after an
-// error) and checks (an array, with --explain).
+// error) and checks (an array, with --explain: rule, source, read, expected, held, points, item).
 std::string ReportJson(const ScoreReport& report);
 
 // The same as "name: value" lines, then the feedback items one per line (without their "<br>"), then the
@@ -31,5 +31,6 @@ std::string ReportText(const ScoreReport& report);
 std::string CsvHeader();
 std::string ReportCsv(const ScoreReport& report);
 
-// One check as a line: rule, value read, value expected, points, and the feedback item it gave.
+// One check as a line: rule, where and which value was read, the value read, the value expected, points,
+// and the feedback item it gave.
 std::string CheckLine(const CheckRecord& check);

@@ -20,26 +20,29 @@ void ScoreInsertedRow(ExcelRun& run) {
   int row = run.Int("insert", "row_num");
   int column = run.Int("insert", "col_num");
   auto cell = run.cells.Item(row, column);
+  std::string where = CellName(row, column);
   std::string label = run.Text("insert", "msg");
   if (label.empty()) label = AnsiText(EXCEL_INSERT_LABEL);
-  bool allHeld = true;
+  FamilyChecks family;
 
   // A wrong text means the row is not there at all: nothing else of it is scored.
-  if (!TextKeyCheck(run, "insert", "content", label, [&] { return CellText(*cell); })) return;
+  if (std::string expected(TrimBlanks(run.Text("insert", "content"))); !expected.empty()) {
+    std::string text = CellText(*cell);
+    if (!run.Check(text == expected, "insert_content", label, "content", 0,
+                   {"[insert] content", text, expected, where + " Range.Text"}))
+      return;
+  }
   if (run.Int("insert", "merge") == -1) {
     int mergeNum = CappedCount(run.Int("insert", "merge_num"));
     int count = InsertMergeCount(run, *cell, row, column, mergeNum);
-    allHeld &= run.Check(count == mergeNum, "insert_merge", label, "cell_merge", 0,
-                         {"[insert] merge_num (merged cells)", std::to_string(count), std::to_string(mergeNum)});
+    family.Add(run.Check(count == mergeNum, "insert_merge", label, "cell_merge", 0,
+                         {"[insert] merge_num (merged cells)", std::to_string(count), std::to_string(mergeNum),
+                          "Range.MergeCells from " + where + " to column merge_num"}),
+               "[insert] merge");
   } else {
-    run.Award(true, "insert_merge");
+    run.Award(true, "insert_merge", "[insert] merge is not -1", "given without a check");
   }
-  allHeld &= IntKeyCheck(run, "insert", "align", label, [&] { return cell->HorizontalAlignment(); });
-  auto font = cell->Font();
-  allHeld &= TextKeyCheck(run, "insert", "font", label, [&] { return font->Name(); });
-  allHeld &= IntKeyCheck(run, "insert", "size", label, [&] { return Truncate(font->Size()); });
-  allHeld &= TextKeyCheck(run, "insert", "color", label, [&] { return ColorText(font->Color()); });
-  allHeld &= IntKeyCheck(run, "insert", "italic", label, [&] { return font->Italic(); });
-  allHeld &= IntKeyCheck(run, "insert", "bold", label, [&] { return font->Bold(); });
-  run.Award(allHeld, "insert", 1);
+  ExcelCellReader reader(*cell);
+  CellRuleChecks(run, "insert", ExcelInsertRules(), label, reader, where, family);
+  run.Award(family.allHeld, "insert", family.Read("inserted-row"), "every inserted-row check held", 1);
 }

@@ -14,10 +14,15 @@ void ScoreRangeBorder(ExcelRun& run) {
   bool weightOn = width != SCORE_ABSENT;
   bool styleOn = lineStyle != SCORE_ABSENT;
   bool allHeld = true;
+  std::string range = run.Text("border", "start") + ":" + run.Text("border", "end");
+  std::string firstDifference;
   // Each difference is reported once, at the first edge that shows it.
-  auto fail = [&](bool& on, const char* messageKey) {
+  auto fail = [&](bool& on, const char* messageKey, const std::string& edge, const char* reads,
+                  const std::string& actual, const std::string& expected) {
     on = false;
     allHeld = false;
+    if (firstDifference.empty())
+      firstDifference = edge + " edge " + reads + " \"" + actual + "\", expected \"" + expected + "\"";
     run.AddItem(label, messageKey);
   };
 
@@ -25,11 +30,18 @@ void ScoreRangeBorder(ExcelRun& run) {
   auto borders = run.sheet.Range(run.Text("border", "start"), run.Text("border", "end"))->Borders();
   for (int edge : {EXCEL_EDGE_BOTTOM, EXCEL_EDGE_RIGHT}) {
     auto border = borders->Item(edge);
-    if (colourOn && ColorText(border->Color()) != color) fail(colourOn, "color");
-    if (weightOn && border->Weight() != width) fail(weightOn, "width");
-    if (styleOn && border->LineStyle() != lineStyle) fail(styleOn, "line_style");
+    std::string name = edge == EXCEL_EDGE_BOTTOM ? "bottom" : "right";
+    if (colourOn && ColorText(border->Color()) != color) fail(colourOn, "color", name, "Border.Color", ColorText(border->Color()), color);
+    if (weightOn && border->Weight() != width)
+      fail(weightOn, "width", name, "Border.Weight", std::to_string(border->Weight()), std::to_string(width));
+    if (styleOn && border->LineStyle() != lineStyle)
+      fail(styleOn, "line_style", name, "Border.LineStyle", std::to_string(border->LineStyle()), std::to_string(lineStyle));
   }
   if (allHeld) run.AddPoints("border", 1);
-  run.Explain(before, {"[border] bottom and right edges", allHeld ? "as expected" : "different",
-                       color + " / " + std::to_string(width) + " / " + std::to_string(lineStyle)}, allHeld);
+  std::string expected = "color " + (color.empty() ? std::string("(any)") : color) + ", width " +
+                         (width == SCORE_ABSENT ? "(any)" : std::to_string(width)) + ", line_style " +
+                         (lineStyle == SCORE_ABSENT ? "(any)" : std::to_string(lineStyle));
+  run.Explain(before, {"[border] bottom and right edges", allHeld ? expected : firstDifference, expected,
+                       "bottom and right edges of " + range},
+              allHeld);
 }

@@ -45,14 +45,15 @@ bool ExcelRun::Check(bool held, std::string_view pointsKey, std::string_view lab
   return held;
 }
 
-void ExcelRun::Award(bool held, std::string_view pointsKey, int absentPoints) {
+void ExcelRun::Award(bool held, std::string_view pointsKey, const std::string& read, const std::string& expected,
+                     int absentPoints) {
   Mark before = Before();
   if (held) AddPoints(pointsKey, absentPoints);
-  Explain(before, {"[score] " + std::string(pointsKey), held ? "held" : "failed", "held"}, held);
+  Explain(before, {"[score] " + std::string(pointsKey), read, expected}, held);
 }
 
 void ExcelRun::Explain(const Mark& before, const Compared& compared, bool held) const {
   if (!CheckObserverSet()) return;
-  ReportCheck({compared.rule, compared.actual, compared.expected, held,
+  ReportCheck({compared.rule, compared.source, compared.actual, compared.expected, held,
                static_cast<double>(static_cast<long long>(score_) - before.score), feedback_.substr(before.feedback)});
 }

@@ -8,6 +8,15 @@
 #include "base/ini_file.h"
 #include "automation/excel_session.h"
 
+// What a check compared, for --explain: the rule's name, the value read, the value expected, and where
+// the value was read and which Excel value it is ("B5 Range.Text").
+struct ExcelCompared {
+  std::string rule;
+  std::string actual;
+  std::string expected;
+  std::string source = {};
+};
+
 class ExcelRun {
  public:
   ExcelRun(const std::string& criteriaPath, IniFile messages, ExcelWorkbook& workbook, ExcelWorksheet& sheet,
@@ -29,18 +38,15 @@ class ExcelRun {
   // Appends label + the message text of `messageKey` + "<br>".
   void AddItem(std::string_view label, std::string_view messageKey);
 
-  // What a check compared, for --explain: the rule's name, the value read and the value expected.
-  struct Compared {
-    std::string rule;
-    std::string actual;
-    std::string expected;
-  };
+  using Compared = ExcelCompared;
 
   // One check: when it held adds its points, else appends its item. Returns `held`.
   bool Check(bool held, std::string_view pointsKey, std::string_view label, std::string_view messageKey,
              int absentPoints = 0, const Compared& compared = {});
-  // Adds [score] `pointsKey` when `held`; no item either way.
-  void Award(bool held, std::string_view pointsKey, int absentPoints = 0);
+  // Adds [score] `pointsKey` when `held`; no item either way. `read` says what was found (the first check
+  // that failed, or that every one held), `expected` what the points ask for.
+  void Award(bool held, std::string_view pointsKey, const std::string& read, const std::string& expected,
+             int absentPoints = 0);
 
   // For --explain: Before() marks the score and feedback before a check, Explain() reports the check with
   // the points and the items it gave since then.
@@ -50,6 +56,9 @@ class ExcelRun {
   };
   Mark Before() const { return {score_, feedback_.size()}; }
   void Explain(const Mark& before, const Compared& compared, bool held) const;
+  // Reports a comparison whose points and item a check reported before it gives (a further cell that
+  // differs, say).
+  void Note(const Compared& compared, bool held) const { Explain(Before(), compared, held); }
 
   int Score() const { return score_; }
   const std::string& Feedback() const { return feedback_; }

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "scorers/excel/excel_run.h"
 
@@ -28,6 +29,9 @@ class TableBorderChecks {
 
  private:
   void CheckShading(int row, ExcelRange& rowRange);
+  // The first difference of each kind, for --explain.
+  void NoteBorder(const std::string& edge, std::string_view reads, const std::string& actual, const std::string& expected);
+  void NoteShading(int row, std::string_view reads, const std::string& actual, const std::string& expected);
 
   ExcelRun& run_;
   int start_;
@@ -43,4 +47,5 @@ class TableBorderChecks {
   bool shadingFailed_;
   std::map<int, std::string> columnWidths_;
   std::set<int> failedColumns_;
+  std::string borderDifference_, shadingDifference_, widthDifference_;
 };

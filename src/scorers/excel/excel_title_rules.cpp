@@ -23,25 +23,23 @@ void ScoreTitle(ExcelRun& run) {
   int row = run.Int("title", "row_num");
   int column = run.Int("title", "col_num");
   auto title = run.cells.Item(row, column);
-  bool allHeld = true;
+  std::string where = CellName(row, column);
+  FamilyChecks family;
 
   if (run.Int("title", "merge") == -1) {
     int mergeNum = CappedCount(run.Int("title", "merge_num"));
     int count = TitleMergeCount(run, *title, row, column, mergeNum);
-    allHeld &= run.Check(count == mergeNum, "title_merge", rowLabel, "cell_merge", 0,
-                         {"[title] merge_num (merged cells)", std::to_string(count), std::to_string(mergeNum)});
+    family.Add(run.Check(count == mergeNum, "title_merge", rowLabel, "cell_merge", 0,
+                         {"[title] merge_num (merged cells)", std::to_string(count), std::to_string(mergeNum),
+                          "Range.MergeCells from " + where + " to the column before merge_num, and " + where}),
+               "[title] merge");
   }
   // The title text is always compared, so an absent key expects an empty (or blank) title cell.
   std::string text = CellText(*title), expected(TrimBlanks(run.Text("title", "content")));
-  allHeld &= run.Check(text == expected, "title_content", rowLabel, "title", 0, {"[title] content", text, expected});
-  allHeld &= IntKeyCheck(run, "title", "align", label, [&] { return title->HorizontalAlignment(); });
-  allHeld &= IntKeyCheck(run, "title", "v_align", label, [&] { return title->VerticalAlignment(); });
-  auto font = title->Font();
-  allHeld &= TextKeyCheck(run, "title", "font", label, [&] { return std::string(TrimBlanks(font->Name())); });
-  allHeld &= TextKeyCheck(run, "title", "color", label, [&] { return ColorText(font->Color()); });
-  allHeld &= IntKeyCheck(run, "title", "size", label, [&] { return Truncate(font->Size()); });
-  allHeld &= IntKeyCheck(run, "title", "bold", label, [&] { return font->Bold(); });
-  allHeld &= IntKeyCheck(run, "title", "italic", label, [&] { return font->Italic(); });
-  allHeld &= IntKeyCheck(run, "title", "underline", label, [&] { return font->Underline(); });
-  run.Award(allHeld, "title");
+  family.Add(run.Check(text == expected, "title_content", rowLabel, "title", 0,
+                       {"[title] content", text, expected, where + " Range.Text"}),
+             "[title] content");
+  ExcelCellReader cell(*title);
+  CellRuleChecks(run, "title", ExcelTitleRules(), label, cell, where, family);
+  run.Award(family.allHeld, "title", family.Read("title"), "every title check held");
 }

@@ -36,6 +36,13 @@ char ColumnLetter(int column) {
 
 std::string CellAddress(int row, int column) { return ColumnLetter(column) + std::to_string(row); }
 
+std::string CellName(int row, int column) {
+  if (column < 1) return "R" + std::to_string(row) + "C" + std::to_string(column);
+  std::string letters;
+  for (int rest = column; rest > 0; rest = (rest - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (rest - 1) % 26));
+  return letters + std::to_string(row);
+}
+
 std::string RowName(int row) {
   return AnsiText(EXCEL_ROW_BEFORE) + std::to_string(row) + AnsiText(EXCEL_ROW_AFTER);
 }

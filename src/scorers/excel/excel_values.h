@@ -24,5 +24,8 @@ char ColumnLetter(int column);
 // The address of a cell such as "B5".
 std::string CellAddress(int row, int column);
 
+// How --explain names a cell: "B5", "AB12"; any row and column, where CellAddress stops at Z.
+std::string CellName(int row, int column);
+
 // "第5行" for row 5: how feedback names a table row.
 std::string RowName(int row);

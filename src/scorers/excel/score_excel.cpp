@@ -35,7 +35,9 @@ ExcelResult ScoreWorkbook(ExcelSession& excel, const std::string& webRoot, const
     ExcelRun::Mark before = run.Before();
     if (used == expected) run.AddPoints(std::string("gloal_") + key);
     if (expected != SCORE_ABSENT) {
-      run.Explain(before, {std::string("[gloal] ") + key, std::to_string(used), std::to_string(expected)}, used == expected);
+      run.Explain(before, {std::string("[gloal] ") + key, std::to_string(used), std::to_string(expected),
+                           std::string(key) == "row" ? "UsedRange.Rows.Count" : "UsedRange.Columns.Count"},
+                  used == expected);
     }
   }
   // Only the value 1 switches a family on.

@@ -11,6 +11,7 @@
 #include "platform/recycle_bin.h"
 #include "platform/shortcut.h"
 #include "scorers/windows/document_text.h"
+#include "scorers/windows/windows_rule_table.h"
 #include "base/message_file.h"
 #include "base/split_set.h"
 #include "base/split_string.h"
@@ -26,15 +27,6 @@ constexpr size_t kPathBuffer = 260;
 constexpr size_t kContentBuffer = 1024;
 
 constexpr std::string_view kDesktopPrefix = "DESKTOP";
-
-struct Attribute {
-  std::string_view name;
-  unsigned bit;
-};
-constexpr Attribute kAttributes[] = {{"hide", ATTRIBUTE_HIDDEN},
-                                     {"system", ATTRIBUTE_SYSTEM},
-                                     {"readonly", ATTRIBUTE_READONLY},
-                                     {"archive", ATTRIBUTE_ARCHIVE}};
 
 bool HasDesktopPrefix(const std::string& path) { return path.starts_with(kDesktopPrefix); }
 
@@ -97,10 +89,12 @@ class WindowsScoring {
     size_t feedback;
   };
   Mark Before() const { return {total_, feedback_.size()}; }
-  void Explain(const Mark& before, const std::string& rule, const std::string& actual, const std::string& expected,
-               bool held) const {
-    if (CheckObserverSet())
-      ReportCheck({rule, actual, expected, held, static_cast<double>(total_ - before.total), feedback_.substr(before.feedback)});
+  void Explain(const Mark& before, const std::string& rule, const std::string& source, const std::string& actual,
+               const std::string& expected, bool held) const {
+    if (CheckObserverSet()) {
+      ReportCheck({rule, source, actual, expected, held, static_cast<double>(total_ - before.total),
+                   feedback_.substr(before.feedback)});
+    }
   }
 
   const ScorerContext& context_;
@@ -115,15 +109,17 @@ void WindowsScoring::IfExist() {
     std::string index = std::to_string(i);
     Mark before = Before();
     bool allFound = true;
+    std::string missing;
     for (const std::string& listed : SplitString(String("if_exist", "item_" + index, kPathListBuffer), ',')) {
       std::string path = WithDesktop(listed);
       if (PathExists(path)) continue;
       allFound = false;
+      missing += (missing.empty() ? "" : ", ") + path;
       feedback_ += Item(path, Message("exist"));
     }
     if (allFound) total_ += Points("if_exist_item_" + index);
-    Explain(before, "[if_exist] item_" + index, allFound ? "every path found" : "a path missing", "every path found",
-            allFound);
+    Explain(before, "[if_exist] item_" + index, "whether each path exists", allFound ? "every path found" : "missing: " + missing,
+            "every path found", allFound);
   }
 }
 
@@ -142,8 +138,10 @@ void WindowsScoring::Move() {
       allMoved = false;
       feedback_ += Item(AnsiText(WINDOWS_NOT_DETECTED), source, AnsiText(WINDOWS_MOVE_OPERATION));
     }
-    Explain(before, "[move] src_" + index, std::string(PathExists(source) ? "source there" : "source gone") +
-            (PathExists(target) ? ", target there" : ", target missing"), "source gone, target there", moved);
+    Explain(before, "[move] src_" + index, source + " and " + target,
+            std::string(PathExists(source) ? "source there" : "source gone") +
+                (PathExists(target) ? ", target there" : ", target missing"),
+            "source gone, target there", moved);
   }
   if (n > 0 && allMoved) AddBonus("move");
 }
@@ -172,7 +170,8 @@ void WindowsScoring::Shortcut() {
       allFound = false;
       feedback_ += Item(AnsiText(WINDOWS_NOT_DETECTED), expected, AnsiText(WINDOWS_SHORTCUT));
     }
-    Explain(before, "[shortcut] target_" + index, PathExists(link) ? target : "no shortcut", expected, target == expected);
+    Explain(before, "[shortcut] target_" + index, "the target of " + link, PathExists(link) ? target : "no shortcut",
+            expected, target == expected);
   }
   if (n > 0 && allFound) AddBonus("shortcut");
 }
@@ -190,8 +189,8 @@ void WindowsScoring::Delete() {
       std::string shown = name.size() < 4 ? std::string() : name.substr(0, name.size() - 4);
       feedback_ += Item(AnsiText(WINDOWS_NOT_DETECTED), shown, AnsiText(WINDOWS_DELETE_OPERATION));
     }
-    Explain(before, "[delete] item_" + index, deleted ? "in the Recycle Bin" : "not in the Recycle Bin",
-            "in the Recycle Bin", deleted);
+    Explain(before, "[delete] item_" + index, "the Recycle Bin's items named " + name,
+            deleted ? "in the Recycle Bin" : "not in the Recycle Bin", "in the Recycle Bin", deleted);
   }
 }
 
@@ -199,9 +198,7 @@ void WindowsScoring::Attr() {
   bool allCarry = true;
   for (const std::string& name : SplitSet(String("attr", "items", kListBuffer), ',')) {
     int points = Points("attr_" + name);
-    const Attribute* attribute = nullptr;
-    for (const Attribute& known : kAttributes)
-      if (known.name == name) attribute = &known;
+    const WindowsAttribute* attribute = FindWindowsAttribute(name);
     for (const std::string& path : SplitString(String("attr", name, kPathListBuffer), ',')) {
       Mark before = Before();
       bool exists = PathExists(path);
@@ -214,8 +211,8 @@ void WindowsScoring::Attr() {
         allCarry = false;
         feedback_ += Item(path, Message(name));
       }
-      Explain(before, "[attr] " + name + " " + path, !exists ? "missing" : carries ? name : "not " + name, name,
-              carries);
+      Explain(before, "[attr] " + name + " " + path, "the attributes of " + path,
+              !exists ? "missing" : carries ? name : "not " + name, name, carries);
     }
   }
   if (allCarry) AddBonus("attr");
@@ -241,7 +238,8 @@ void WindowsScoring::Content() {
     } else {
       feedback_ += Item(path, Message("content"));
     }
-    Explain(before, "[content] fn" + index, std::string(TrimBlanks(text)), std::string(TrimBlanks(expected)), same);
+    Explain(before, "[content] fn" + index, "the text of " + path, std::string(TrimBlanks(text)),
+            std::string(TrimBlanks(expected)), same);
   }
 }
 
@@ -256,13 +254,16 @@ int ScoreWindows(const ScorerContext& context, const std::string& criteriaPath, 
   WindowsScoring scoring(context, criteriaPath);
   maximum = scoring.Maximum();
   std::set<std::string> todo = scoring.Todo();
-  // The families run in this fixed order, whatever the order of the list.
-  if (todo.contains("if_exist")) scoring.IfExist();
-  if (todo.contains("move")) scoring.Move();
-  if (todo.contains("shortcut")) scoring.Shortcut();
-  if (todo.contains("delete")) scoring.Delete();
-  if (todo.contains("attr")) scoring.Attr();
-  if (todo.contains("content")) scoring.Content();
+  // The families run in the table's fixed order, whatever the order of the list.
+  using Family = void (WindowsScoring::*)();
+  const std::pair<std::string_view, Family> families[] = {
+      {"if_exist", &WindowsScoring::IfExist}, {"move", &WindowsScoring::Move},   {"shortcut", &WindowsScoring::Shortcut},
+      {"delete", &WindowsScoring::Delete},    {"attr", &WindowsScoring::Attr},   {"content", &WindowsScoring::Content}};
+  for (std::string_view name : WindowsFamilies()) {
+    if (!todo.contains(std::string(name))) continue;
+    for (const auto& [family, run] : families)
+      if (family == name) (scoring.*run)();
+  }
   if (scoring.Total() >= 0) achieved = static_cast<int>(std::min<long long>(scoring.Total(), INT_MAX));
   feedback += scoring.Feedback();
   return 0;

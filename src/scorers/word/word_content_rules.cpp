@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/mbcs.h"
+#include "scorers/word/word_rule_table.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ size_t FindToken(std::string_view text, std::string_view token, size_t from) {
 }
 
 std::string Points(float value) { return Format("%f", static_cast<double>(value)); }
+
+std::string_view Reads(std::string_view key) { return FindParagraphRule(key).reads; }
 
 }  // namespace
 
@@ -38,7 +41,8 @@ void ApplyLengthRule(WordRuleRun& run, const std::string& section, const std::st
   WordRuleRun::Mark before = run.Before();
   bool held = static_cast<int64_t>(text.size()) == expected;
   if (held) run.AddScore(section, "score_wcount");
-  if (expected != INT_ABSENT) run.Explain(before, "[" + section + "] wcount", std::to_string(text.size()), std::to_string(expected), held);
+  if (expected != INT_ABSENT)
+    run.Explain(before, "[" + section + "] wcount", Reads("wcount"), std::to_string(text.size()), std::to_string(expected), held);
 }
 
 void ApplyTokenRule(WordRuleRun& run, const std::string& section, const std::string& text) {
@@ -50,7 +54,8 @@ void ApplyTokenRule(WordRuleRun& run, const std::string& section, const std::str
   WordRuleRun::Mark before = run.Before();
   if (count == expected) run.AddScore(section, "score_tokennumber");
   if (expected != INT_ABSENT)
-    run.Explain(before, "[" + section + "] tokennumber", std::to_string(count), std::to_string(expected), count == expected);
+    run.Explain(before, "[" + section + "] tokennumber", Reads("tokennumber"), std::to_string(count),
+                std::to_string(expected), count == expected);
 }
 
 void ApplyPictureRule(WordRuleRun& run, const std::string& section, const std::string& label, WordRange& range) {
@@ -62,11 +67,11 @@ void ApplyPictureRule(WordRuleRun& run, const std::string& section, const std::s
   // A negative (or absent) index and index 0 name no picture; Word would reject index 0.
   if (index < 1 || index > shapes->Count()) {
     run.AddItem(label, "picture");
-    run.Explain(before, "[" + section + "] itemindex", pictures, std::to_string(index), false);
+    run.Explain(before, "[" + section + "] itemindex", Reads("itemindex"), pictures, std::to_string(index), false);
     return;
   }
   run.AddScore(section, "score_itenindex");
-  run.Explain(before, "[" + section + "] itemindex", pictures, std::to_string(index), true);
+  run.Explain(before, "[" + section + "] itemindex", Reads("itemindex"), pictures, std::to_string(index), true);
   before = run.Before();
   std::unique_ptr<WordInlineShape> shape = shapes->Item(index);
   std::string height = Points(shape->Height());
@@ -81,6 +86,7 @@ void ApplyPictureRule(WordRuleRun& run, const std::string& section, const std::s
   } else {
     run.AddItem(label, "picture");
   }
-  run.Explain(before, "[" + section + "] pwidth x pheight, pbrightless", width + " x " + height + ", " + brightness,
+  run.Explain(before, "[" + section + "] pwidth x pheight, pbrightless", "picture " + std::to_string(index),
+              width + " x " + height + ", " + brightness,
               expected, held);
 }

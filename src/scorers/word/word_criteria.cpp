@@ -44,7 +44,9 @@ void WordRuleRun::AddItem(const std::string& label, std::string_view messageKey)
   feedback += ITEM_END;
 }
 
-void WordRuleRun::Explain(const Mark& before, const std::string& rule, const std::string& actual,
+void WordRuleRun::Explain(const Mark& before, const std::string& rule, std::string_view reads, const std::string& actual,
                           const std::string& expected, bool held) const {
-  if (CheckObserverSet()) ReportCheck({rule, actual, expected, held, score - before.score, feedback.substr(before.feedback)});
+  if (!CheckObserverSet()) return;
+  std::string source = place.empty() || reads.empty() ? place + std::string(reads) : place + " " + std::string(reads);
+  ReportCheck({rule, source, actual, expected, held, score - before.score, feedback.substr(before.feedback)});
 }

@@ -47,15 +47,17 @@ struct WordRuleRun {
   // Adds the value of a score key; an absent or non-numeric one adds 0.
   void AddScore(std::string_view section, std::string_view key);
 
-  // For --explain: Before() marks the score and feedback before a check, Explain() reports the check with
+  // For --explain: where the rules read now ("paragraph 3", "cell 2-1"); Before() marks the score and
+  // feedback before a check, Explain() reports the check, the Word value it read (`reads`) at `place`, and
   // the points and the item it gave since then.
+  std::string place;
   struct Mark {
     double score;
     size_t feedback;
   };
   Mark Before() const { return {score, feedback.size()}; }
-  void Explain(const Mark& before, const std::string& rule, const std::string& actual, const std::string& expected,
-               bool held) const;
+  void Explain(const Mark& before, const std::string& rule, std::string_view reads, const std::string& actual,
+               const std::string& expected, bool held) const;
   // Appends one feedback item: the label, the message text of `messageKey`, "<br>".
   void AddItem(const std::string& label, std::string_view messageKey);
 };

@@ -54,9 +54,11 @@ void RunParagraphRules(WordRuleRun& run, std::string& callerFeedback, WordSelect
     if (n == 0) continue;
     openings[n].clear();  // each criteria paragraph matches one document paragraph at most
     ReadParagraphValues(*paragraph, *range, values);
+    run.place = "paragraph " + std::to_string(k);
     ApplyParagraphRules(run, SectionName(n), ParagraphLabel(title, n), values, *range);
     if (hasTable) break;
   }
+  run.place.clear();
 
   if (run.ReadInt("paragraph", "score_num") == INT_ABSENT) return;
   WordRuleRun::Mark before = run.Before();
@@ -69,6 +71,7 @@ void RunParagraphRules(WordRuleRun& run, std::string& callerFeedback, WordSelect
   }
   // This item goes to the caller's text, ahead of the others.
   if (CheckObserverSet())
-    ReportCheck({"[paragraph] num (count)", std::to_string(examined), std::to_string(num), examined == num,
+    ReportCheck({"[paragraph] num (count)", "text paragraphs after the first", std::to_string(examined),
+                 std::to_string(num), examined == num,
                  run.score - before.score, callerFeedback.substr(callerBefore)});
 }

@@ -3,6 +3,7 @@
 #include "base/mbcs.h"
 #include "base/texts.h"
 #include "base/split_set.h"
+#include "scorers/word/word_rule_table.h"
 
 namespace {
 
@@ -23,18 +24,12 @@ void AddItem(WordRuleRun& run, std::string_view text) {
 }
 
 // The item for a table count that differs, with its --explain record.
-void CheckCount(WordRuleRun& run, const char* key, int count, int expected, std::string_view item) {
+void CheckCount(WordRuleRun& run, const char* key, std::string_view reads, int count, int expected,
+                std::string_view item) {
   WordRuleRun::Mark before = run.Before();
   if (count != expected) AddItem(run, item);
-  run.Explain(before, std::string("[table] ") + key + " (count)", std::to_string(count),
+  run.Explain(before, std::string("[table] ") + key + " (count)", reads, std::to_string(count),
               expected == SCORE_ABSENT ? "" : std::to_string(expected), count == expected);
-}
-
-std::string CellText(WordRange& range) {
-  std::string text = range.Text();
-  size_t first = text.find_first_not_of('\a');
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of('\a') - first + 1);
 }
 
 // Adds the score of every row (then every column) that kept its flag.
@@ -42,33 +37,25 @@ void AddKeptScores(WordRuleRun& run, const FlagSet& flags, const char* section) 
   for (const auto& [member, flag] : flags) {
     WordRuleRun::Mark before = run.Before();
     if (flag == 1) run.AddScore(section, member + "_score");
-    run.Explain(before, "[" + std::string(section) + "] " + member + "_score", flag == 1 ? "every cell held" : "a cell failed",
-                "every cell held", flag == 1);
+    std::string cells = "every cell of " + std::string(section) + " " + member;
+    run.Explain(before, "[" + std::string(section) + "] " + member + "_score", "",
+                flag == 1 ? cells + " held" : "a cell of " + std::string(section) + " " + member + " failed",
+                cells + " held", flag == 1);
   }
 }
 
 void CheckTable(WordRuleRun& run, WordTable& table, int expectedColumns, int expectedRows) {
   std::unique_ptr<WordRows> rows = table.Rows();
   std::unique_ptr<WordBorder> border = table.Borders()->Item(1);
-  int lineWidth = border->LineWidth();
-  int colorIndex = border->ColorIndex();
-  struct Measure {
-    const char* key;
-    int value;
-    const char* scoreKey;
-  } const measures[] = {
-      {"column", table.Columns()->Count(), "score_column"},
-      {"row", rows->Count(), "score_row"},
-      {"b_color", colorIndex, "score_color"},
-      {"b_width", lineWidth, "score_width"},
-  };
-  for (const Measure& measure : measures) {
+  WordTableObjects objects{table, *rows, *border};
+  for (const WordTableMeasure& measure : WordTableMeasures()) {
     int expected = run.ReadInt("table", measure.key, SCORE_ABSENT);
     if (expected == SCORE_ABSENT) continue;
+    int value = measure.read(objects);
     WordRuleRun::Mark before = run.Before();
-    if (expected == measure.value) run.AddScore("table", measure.scoreKey);
-    run.Explain(before, std::string("[table] ") + measure.key, std::to_string(measure.value), std::to_string(expected),
-                expected == measure.value);
+    if (expected == value) run.AddScore("table", measure.score);
+    run.Explain(before, "[table] " + std::string(measure.key), measure.reads, std::to_string(value),
+                std::to_string(expected), expected == value);
   }
 
   FlagSet rowSet = ReadFlagSet(run, "row");
@@ -76,8 +63,9 @@ void CheckTable(WordRuleRun& run, WordTable& table, int expectedColumns, int exp
   std::set<std::string> cellSet = SplitSet(run.Read("cell", "check"), ',');
 
   // Made even when the key is absent, so an absent key always gives its item.
-  CheckCount(run, "row", rows->Count(), expectedRows, WORD_ROW_COUNT_WRONG);
-  CheckCount(run, "column", rows->Item(1)->Cells()->Count(), expectedColumns, WORD_COLUMN_COUNT_WRONG);
+  CheckCount(run, "row", "Table.Rows.Count", rows->Count(), expectedRows, WORD_ROW_COUNT_WRONG);
+  CheckCount(run, "column", "Table.Rows(1).Cells.Count", rows->Item(1)->Cells()->Count(), expectedColumns,
+             WORD_COLUMN_COUNT_WRONG);
 
   for (int i = 1; i <= rows->Count(); ++i) {
     std::unique_ptr<WordCells> cells = rows->Item(i)->Cells();
@@ -85,6 +73,7 @@ void CheckTable(WordRuleRun& run, WordTable& table, int expectedColumns, int exp
       CellAttributes attributes = ReadCellAttributes(*cells->Item(j));
       std::string row = std::to_string(i);
       std::string column = std::to_string(j);
+      run.place = "cell " + row + "-" + column;
       bool rowRuleRan = false;
       if (HasFlag(rowSet, row)) {
         CheckCellRule("row", row + "_", run, i, j, rowSet, columnSet, attributes);
@@ -98,6 +87,7 @@ void CheckTable(WordRuleRun& run, WordTable& table, int expectedColumns, int exp
       if (cellSet.count(cell)) CheckCellRule("rc" + cell, "", run, i, j, rowSet, columnSet, attributes);
     }
   }
+  run.place.clear();
   AddKeptScores(run, rowSet, "row");
   AddKeptScores(run, columnSet, "column");
 }
@@ -108,19 +98,10 @@ CellAttributes ReadCellAttributes(WordCell& cell) {
   std::unique_ptr<WordRange> range = cell.Range();
   std::unique_ptr<WordFont> font = range->Font();
   std::unique_ptr<WordShading> shading = cell.Shading();
+  WordCellObjects objects{cell, *range, *font, *shading};
   CellAttributes attributes;
-  attributes["text"] = CellText(*range);
-  attributes["size"] = Format("%6f", static_cast<double>(font->Size()));
-  attributes["name"] = font->Name();
-  attributes["color"] = Format("%06x", font->Color());
-  attributes["bold"] = Format("%d", font->Bold());
-  attributes["italic"] = Format("%d", font->Italic());
-  attributes["alignment"] = Format("%d", range->ParagraphFormat()->Alignment());
-  attributes["texture"] = Format("%d", shading->Texture());
-  attributes["texture_bgp"] = Format("%d", shading->BackgroundPatternColorIndex());
-  attributes["texture_fgp"] = Format("%d", shading->ForegroundPatternColorIndex());
-  attributes["width"] = Format("%f", static_cast<double>(cell.Width()));
-  attributes["height"] = Format("%f", static_cast<double>(cell.Height()));
+  for (const WordCellAttribute& attribute : WordCellAttributes())
+    attributes[std::string(attribute.name)] = attribute.read(objects);
   return attributes;
 }
 
@@ -132,7 +113,7 @@ bool RunTableRules(WordRuleRun& run, WordSelection& selection) {
     if (expectedColumns != SCORE_ABSENT && expectedRows != SCORE_ABSENT) {
       WordRuleRun::Mark before = run.Before();
       AddItem(run, WORD_NO_TABLE);
-      run.Explain(before, "[table] row, column", "no table", "a table", false);
+      run.Explain(before, "[table] row, column", "Selection.Tables.Count", "no table", "a table", false);
     }
     return false;
   }
@@ -154,14 +135,15 @@ void CheckCellRule(const std::string& section, const std::string& prefix, WordRu
     ++checked;
     WordRuleRun::Mark before = run.Before();
     std::string rule = "[" + section + "] " + prefix + name + " at cell " + std::to_string(i) + "-" + std::to_string(j);
+    std::string_view reads = FindCellAttribute(name).reads;
     if (wanted == TrimBlanks(value)) {
       if (section == "rc" + std::to_string(i) + "-" + std::to_string(j)) run.AddScore(section, "score_" + name);
-      run.Explain(before, rule, std::string(TrimBlanks(value)), std::string(wanted), true);
+      run.Explain(before, rule, reads, std::string(TrimBlanks(value)), std::string(wanted), true);
       continue;
     }
     clearFlag();
     run.AddItem(Format(AnsiText(WORD_CELL_LABEL), i, j), name);
-    run.Explain(before, rule, std::string(TrimBlanks(value)), std::string(wanted), false);
+    run.Explain(before, rule, reads, std::string(TrimBlanks(value)), std::string(wanted), false);
   }
   if (checked == 0) clearFlag();
 }

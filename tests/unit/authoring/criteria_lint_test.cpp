@@ -65,6 +65,11 @@ TEST(CriteriaLint, FindsEachFaultOnItsLine) {
         "q.ini:4: [score] all_score: the points can add up to 5 (including 1 for matching series names, "
         "chart_data_label 1 when absent, chart_content 1 when absent, chart_has_legend 1 when absent, "
         "chart_data_table 1 when absent), more than all_score 2"}},
+      {"ExcelChartTypeNoBackendReports", "excel",
+       "[score]\nall_score=0\nchart_data_label=0\nchart_content=0\nchart_has_legend=0\nchart_data_table=0\n"
+       "[items]\nchart=1\n[chart]\ntype=51\nhas_legend=1\n",
+       {"q.ini:12: [chart] type: 51 is no chart type Chart.Type reports, so the check never holds: it gives the "
+        "legacy types (3 column, 2 bar, 4 line, 5 pie, 1 area, ...; see docs/criteria.md)"}},
       {"ExcelFamilyWithoutItsSection", "excel", "[score]\nall_score=1\n[items]\nborder=1\n[title]\nrow_num=1\n",
        {"q.ini:7: [title]: section is never read: [items] title is not 1",
         "q.ini:6: [items] border: the family runs but section [border] is missing",

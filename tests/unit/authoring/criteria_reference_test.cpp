@@ -11,6 +11,9 @@
 #include "../scorers/word/word_question.h"
 #include "base/ini_file.h"
 #include "authoring/criteria_keys.h"
+#include "automation/office_values.h"
+#include "scorers/excel/excel_rule_table.h"
+#include "scorers/word/word_rule_table.h"
 #include "scorers/scorer_entry.h"
 #include "platform/files.h"
 #include "support/temp_folder.h"
@@ -57,6 +60,39 @@ TEST(CriteriaReference, DocumentsExactlyTheKeysOfTheTable) {
                    " | " + std::string(key.absent) + " | " + (key.message.empty() ? "—" : std::string(key.message)));
     }
     EXPECT_EQ(documented[type], table) << type;
+  }
+}
+
+// The chart types the reference lists under [chart] type, as "type name" lines.
+std::vector<std::string> DocumentedChartTypes() {
+  std::ifstream in(std::string(EXAMHOST_SOURCE_DIR) + "/docs/criteria.md");
+  std::vector<std::string> types;
+  std::string line;
+  const std::regex row(R"(^\| (-?[0-9]+) \| ([^|]+) \|$)");
+  std::smatch match;
+  while (std::getline(in, line) && !line.starts_with("<!-- chart types")) {
+  }
+  while (std::getline(in, line) && (line.starts_with("|") || types.empty())) {
+    if (std::regex_search(line, match, row)) types.push_back(match[1].str() + " " + match[2].str());
+  }
+  return types;
+}
+
+TEST(CriteriaReference, ListsTheChartTypesOfTheTableAndEveryTypeABackendReports) {
+  std::vector<std::string> table;
+  std::set<int> known;
+  for (const ExcelChartTypeName& type : ExcelChartTypes()) {
+    table.push_back(std::to_string(type.type) + " " + std::string(type.name));
+    known.insert(type.type);
+  }
+  EXPECT_EQ(DocumentedChartTypes(), table);
+  // What the LibreOffice backend reports for each chart type it reads.
+  for (const char* service : {"ColumnChartType", "LineChartType", "AreaChartType", "PieChartType", "ScatterChartType",
+                              "NetChartType", "FilledNetChartType", "BubbleChartType", "CandleStickChartType", "Other"}) {
+    for (int flags = 0; flags < 16; ++flags) {
+      ChartShape shape{service, (flags & 1) != 0, (flags & 2) != 0, (flags & 4) != 0, (flags & 8) != 0};
+      EXPECT_TRUE(known.contains(ExcelChartType(shape))) << service << " " << flags << ": " << ExcelChartType(shape);
+    }
   }
 }
 

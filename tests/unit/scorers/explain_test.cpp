@@ -71,6 +71,7 @@ TEST(Explain, WordChecksAgreeWithTheFeedback) {
   EXPECT_EQ(checks.ItemSet().size(), 5u);
   ASSERT_NE(checks.Find("[p1] size"), nullptr);
   EXPECT_EQ(checks.Find("[p1] size")->actual, "12.000000");
+  EXPECT_EQ(checks.Find("[p1] size")->source, "paragraph 2 Font.Size");
   EXPECT_EQ(checks.Find("[p1] size")->points, 2);
   ASSERT_NE(checks.Find("[p1] bold"), nullptr);
   EXPECT_EQ(AnsiToUtf8(checks.Find("[p1] bold")->item), "标题[bold]<br>");
@@ -95,6 +96,13 @@ TEST(Explain, ExcelChecksAgreeWithTheFeedback) {
   EXPECT_EQ(checks.Points(), outcome.achieved);
   EXPECT_EQ(checks.Items(), outcome.feedback);
   EXPECT_NE(outcome.feedback, "");
+  // A cell whose text differs is named, with both texts.
+  const CheckRecord* content = checks.Find("[content] B2");
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->source, "B2 Range.Text");
+  EXPECT_EQ(content->actual, "b");
+  EXPECT_EQ(content->expected, "x");
+  EXPECT_FALSE(content->held);
 }
 
 TEST(Explain, WindowsChecksAgreeWithTheFeedback) {
