@@ -1,6 +1,7 @@
 #include "base/ini_parser.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "base/mbcs.h"
@@ -30,7 +31,7 @@ struct ParsedLine {
   std::string_view name;   // section or key name, trimmed and ended by a zero byte
   size_t valueBegin = 0;   // key lines: the value as written (trimmed, quotes included), offsets in the text
   size_t valueEnd = 0;
-  bool hasEquals = true;   // false for a key line without '=', whose value is empty
+  bool hasEquals = true;   // false for a key line without '=', which has no value
 };
 
 std::string_view Trim(std::string_view text) {
@@ -68,7 +69,7 @@ std::vector<Line> SplitLines(std::string_view text, size_t start) {
 }
 
 // A header takes the text up to its last ']'; "[Name" without one is read as a key line. A line without
-// '=' is a key with an empty value.
+// '=' is a key without a value.
 ParsedLine ParseLine(std::string_view text, const Line& line, Encoding encoding) {
   ParsedLine parsed;
   std::string_view trimmed = Trim(text.substr(line.begin, line.end - line.begin));
@@ -195,8 +196,10 @@ IniIndex::IniIndex(std::string_view content) {
       auto [section, first] = sections_.try_emplace(FoldedName(parsed.name));
       keys = first ? &section->second : nullptr;
     } else if (parsed.kind == LineKind::Key && keys) {
-      std::string_view value(text.data() + parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
-      keys->try_emplace(FoldedName(parsed.name), Unquote(UpToZero(value)));
+      std::string_view written(text.data() + parsed.valueBegin, parsed.valueEnd - parsed.valueBegin);
+      std::optional<std::string> value;
+      if (parsed.hasEquals) value = Unquote(UpToZero(written));
+      keys->try_emplace(FoldedName(parsed.name), std::move(value));
     }
   }
 }

@@ -3,8 +3,9 @@
 // regard to case; the first matching section and the first matching key in it win; blanks around names
 // and values are removed (^Z counts as a blank); one pair of matching quotes around a value is removed; a
 // zero byte ends a name or a value; only a line that begins with ';' is a comment; a header's name runs to
-// its last ']'; a key line is split at its first '='; a line without '=' is a key with an empty value, and so
-// is "[Name" without its ']'. A lead byte stands alone unless the byte after it can end a double-byte
+// its last ']'; a key line is split at its first '='. A line without '=' (and so "[Name" without its ']')
+// names a key that has no value: reading it gives the caller's default, as Windows does, and it hides a
+// later line of the same name as any first key does. A lead byte stands alone unless the byte after it can end a double-byte
 // character. A file that begins with a UTF-8 or UTF-16 byte-order mark is read in that encoding, and its
 // names and values are handled in the ANSI code page.
 #include <optional>
@@ -13,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-// The value of `key` in `section`, or nothing when there is no such key.
+// The value of `key` in `section`, or nothing when there is no such key or its line has no '='.
 std::optional<std::string> IniFindValue(std::string_view content, std::string_view section,
                                         std::string_view key);
 
@@ -24,12 +25,14 @@ class IniIndex {
   std::optional<std::string> Find(std::string_view section, std::string_view key) const;
 
  private:
-  // By section and key name, folded for comparison; only the first section and key of a name count.
-  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> sections_;
+  // By section and key name, folded for comparison; only the first section and key of a name count. A key
+  // from a line without '=' has no value.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::optional<std::string>>> sections_;
 };
 
 // Every section header and key line of the text in file order, with 1-based line numbers (a section
-// entry has an empty key). Values as IniFindValue returns them; names as written.
+// entry has an empty key). Values as IniFindValue returns them (a key line without '=' listed with an empty
+// value); names as written.
 struct IniEntry {
   std::string section;
   std::string key;

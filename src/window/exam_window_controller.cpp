@@ -14,6 +14,8 @@ namespace {
 constexpr size_t kIndexSize = 32;
 constexpr size_t kCheckUrlSize = 260;
 constexpr int kDefaultPort = 10000;
+// The site answers the logout at once; a site that does not answer keeps the closed window this long.
+constexpr HttpLimits kLogoutLimits{5, 5};
 
 }  // namespace
 
@@ -60,7 +62,9 @@ void ExamWindowController::OnClose() {
     m_view.Activate();
     return;
   }
-  HttpGet("127.0.0.1", m_port, "logout.php");  // whatever the answer, the window closes
+  // The servers stop once the window has ended: the logout's answer is awaited first, so that the site
+  // has recorded it. Whatever the answer, the window closes.
+  HttpGet("127.0.0.1", m_port, "logout.php", kLogoutLimits);
   m_view.Quit();
 }
 

@@ -69,8 +69,9 @@ class ExamWindowController {
   bool InputPasses() const { return !m_scoring; }
 
   void OnActivateInstance() { m_view.Activate(); }
-  // The close button: asks message 130; Yes logs the candidate out of the site and ends the window, No
-  // brings it to the front. During a hand-in the window only comes to the front.
+  // The close button: asks message 130; Yes logs the candidate out of the site, waiting at most 5 s for
+  // its answer, and ends the window; No brings it to the front. During a hand-in the window only comes to
+  // the front.
   void OnClose();
   // The watchdog (WATCHDOG_TIMER, every second): relaunches a server that is no longer running.
   // SCORING_TIMER: ends the hand-in once its run has finished.

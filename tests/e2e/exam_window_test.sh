@@ -21,20 +21,14 @@ php_back() { local now; now=$(php_pids); [ -n "$now" ] && [ "$now" != "$old" ]; 
 wait_for 3 php_back || fail "php-cgi was not relaunched"
 
 # Close, answer No: the window stays. Close, answer Yes: logout, exit 0, no server left.
-focus_host
-xdotool key alt+F4
-sleep 1
-xdotool key Escape
-sleep 1
+close_and_answer "$window" Escape
 ! host_ended || fail "the window closed on No"
-requested "GET /logout.php" && fail "logged out on No"
-focus_host
-xdotool key alt+F4
-sleep 1
-xdotool key Return
+has_host_window || fail "the window went on No"
+site_requested "GET /logout.php" && fail "logged out on No"
+close_and_answer "$window" Return
 code=$(host_exit_code 10)
 [ "$code" = 0 ] || fail "exit code $code after closing"
-requested "GET /logout.php" || fail "no logout request"
+site_requested "GET /logout.php" || fail "no logout request"
 [ -z "$(server_pids)" ] || fail "servers left running: $(server_pids)"
 nothing_left() { [ -z "$(program_pids)" ]; }
 wait_for 5 nothing_left || fail "processes left running: $(program_pids)"

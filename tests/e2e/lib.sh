@@ -74,6 +74,13 @@ requests() {
   awk -F'"' '{ sub(/ HTTP\/[0-9.]+$/, "", $2); print $2 }' "$INSTALL/server/nginx/logs/access.log" 2>/dev/null || true
 }
 requested() { requests | grep -qxF "$1"; }
+# Whether the site's page script began to answer a request ("METHOD target"). The site records it before it
+# answers, so the record stays when the servers are killed right after the answer, unlike the access log,
+# which nginx writes after the answer has gone out.
+site_requested() {
+  local line=${1//\'/\'\'}
+  [ "$(sqlite3 "$INSTALL/server/data/exam.sqlite" "SELECT COUNT(*) FROM requests WHERE CAST(line AS TEXT) = '$line'" 2>/dev/null)" -gt 0 ] 2>/dev/null
+}
 
 # Starts the host and waits until its start page was loaded and the window is on screen.
 start_exam() {
@@ -95,4 +102,18 @@ host_exit_code() {
 }
 
 focus_host() { xdotool windowactivate --sync "$(host_window)" >/dev/null 2>&1 || true; sleep 0.3; }
+
+# The host's question box: a window with the program's title besides the exam window `$1`.
+question_box() { xdotool search --onlyvisible --name "^$TITLE\$" 2>/dev/null | grep -vxF "$1" | head -n 1; }
+has_question_box() { [ -n "$(question_box "$1")" ]; }
+no_question_box() { ! has_question_box "$1"; }
+# Closes the exam window `$1` with alt+F4 and answers its question with key `$2` once the box is shown,
+# then waits for the box to go.
+close_and_answer() {
+  focus_host
+  xdotool key alt+F4
+  wait_for 15 has_question_box "$1" || fail "no question after alt+F4"
+  xdotool windowactivate --sync "$(question_box "$1")" key "$2" 2>/dev/null || true
+  wait_for 15 no_question_box "$1" || fail "the question stayed after $2"
+}
 screenshot() { import -window root "$1"; }

@@ -8,8 +8,10 @@ make_install
 export EXAMHOST_TRACE=1
 start_host
 port() { grep -o '[0-9]*;' "$INSTALL/server/nginx/conf/port.conf" 2>/dev/null | tr -d ';'; }
+deadline=$((SECONDS + 60))
 until has_host_window; do
   ! host_ended || fail "the host ended: $(cat "$E2E_WORK/host.log")"
+  [ $SECONDS -lt $deadline ] || fail "no exam window after 60 s"
   sleep 0.02
 done
 curl -fso /dev/null "http://127.0.0.1:$(port)/exam/height/700" || fail "the window appeared before the start page answered"

@@ -95,8 +95,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StringCase{"Section1", "KeySemi", "abc ; not a comment?"},
                     StringCase{"Section1", "KeyCommented", std::nullopt},
                     StringCase{"Section1", "#HashKey", "hash"}, StringCase{"Section1", "DupKey", "first"},
-                    // A line without '=' is a key with an empty value; the first of two such keys wins.
-                    StringCase{"Section1", "NoEqualsLine", ""},
+                    // A line without '=' names a key without a value: the default comes back, also when a
+                    // later line gives the name a value.
+                    StringCase{"Section1", "NoEqualsLine", std::nullopt},
                     StringCase{"Section1", "EmptyVal", ""}, StringCase{"Section1", "Eq", "a=b"},
                     StringCase{"Section1", "Key With Space", "spaced key"},
                     StringCase{"Section1", "", "emptyname"}, StringCase{"Section1", "Tab", "tabbed"},
@@ -115,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StringCase{"section1", "FromDupSection", std::nullopt},
                     // "[Unclosed" is no header: its key belongs to the section before it.
                     StringCase{"Unclosed", "InUnclosed", std::nullopt},
-                    StringCase{"Ints", "InUnclosed", "1"}, StringCase{"Ints", "[Unclosed", ""}, StringCase{"Last", "LastKey", "lastvalue"},
+                    StringCase{"Ints", "InUnclosed", "1"}, StringCase{"Ints", "[Unclosed", std::nullopt},
+                    StringCase{"Last", "LastKey", "lastvalue"},
                     StringCase{"Missing", "Key1", std::nullopt}));
 
 struct IntCase {

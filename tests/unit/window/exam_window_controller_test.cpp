@@ -154,4 +154,37 @@ TEST(ExamWindowController, CloseAsksAndOnYesLogsOutAndQuits) {
   EXPECT_EQ(site.Requests()[0].rfind("GET /logout.php HTTP/1.1\r\n", 0), 0u) << site.Requests()[0];
 }
 
+// The window ends (and the servers stop) only once the site has answered the logout, a slow answer
+// included; a site that never answers holds the window 5 s.
+TEST(ExamWindowController, CloseWaitsForTheLogoutAnswerWithinABound) {
+  using namespace std::chrono;
+  struct Case {
+    LoopbackServer::Answer answer;
+    milliseconds bytePause;
+    seconds atLeast, atMost;
+  };
+  const std::string answer = LoopbackServer::Response("200 OK", "bye");  // about 60 bytes, 10 ms each
+  const Case cases[] = {
+      {[&](const std::string&) { return answer; }, milliseconds(10), seconds(0), seconds(5)},
+      {[](const std::string&) { return std::nullopt; }, milliseconds(0), seconds(4), seconds(10)},
+  };
+  for (const Case& c : cases) {
+    LoopbackServer site(c.answer, c.bytePause);
+    TempFolder install;
+    install.Write("conf/global.ini", "[server]\nport=" + std::to_string(site.Port()) + "\n");
+    FakeView view;
+    view.answer = true;
+    ServerSupervisor supervisor(install.Inside());
+    ScorerContext scorers;
+    ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
+    dlg.OnInitDialog();
+    auto began = steady_clock::now();
+    dlg.OnClose();
+    auto took = steady_clock::now() - began;
+    EXPECT_EQ(view.quit, 1);
+    EXPECT_GE(took, c.atLeast + c.bytePause * (answer.size() - 1));
+    EXPECT_LE(took, c.atMost);
+  }
+}
+
 }  // namespace

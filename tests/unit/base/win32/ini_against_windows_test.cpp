@@ -51,8 +51,7 @@ struct Read {
 
 // OWN_RULE: the system's own rules differ from Windows here, and the row checks the reader's value: its
 // integers are decimal digits with an optional minus sign ("0x10" and "+5" read 0, Windows reads 16 and
-// 5), and a key line without '=' is a key with an empty value (Windows gives the default). MAY_DIFFER: the
-// reader may differ from Windows here; the row is shown, not checked.
+// 5). MAY_DIFFER: the reader may differ from Windows here; the row is shown, not checked.
 const Read kReads[] = {
     {"main.ini", "Section1", "Key1", false, "DEF", 256, SAME},
     {"main.ini", "SECTION1", "key1", false, "DEF", 256, SAME},
@@ -66,7 +65,7 @@ const Read kReads[] = {
     {"main.ini", "Section1", "KeyCommented", false, "DEF", 256, SAME},
     {"main.ini", "Section1", "#HashKey", false, "DEF", 256, SAME},
     {"main.ini", "Section1", "DupKey", false, "DEF", 256, SAME},
-    {"main.ini", "Section1", "NoEqualsLine", false, "DEF", 256, OWN_RULE, ""},
+    {"main.ini", "Section1", "NoEqualsLine", false, "DEF", 256, SAME},
     {"main.ini", "Section1", "EmptyVal", false, "DEF", 256, SAME},
     {"main.ini", "Section1", "Eq", false, "DEF", 256, SAME},
     {"main.ini", "Section1", "Key With Space", false, "DEF", 256, SAME},
