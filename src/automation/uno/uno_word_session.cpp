@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "automation/office_values.h"
-#include "automation/uno/side_by_side.h"
+#include "automation/uno/parallel_for.h"
 #include "automation/uno/uno_properties.h"
 #include "automation/uno/uno_text.h"
 
@@ -740,17 +740,17 @@ bool HasObjects(const Reference<office::text::XTextDocument>& document) {
   return graphics->getGraphicObjects()->hasElements() || embedded->getEmbeddedObjects()->hasElements();
 }
 
-// Threads reading the paragraphs of the main text side by side.
+// Threads reading the paragraphs of the main text in parallel.
 constexpr size_t kReaders = 4;
 
-// The main text's paragraphs are found one after the other, then read side by side: each one's formatting
+// The main text's paragraphs are found one after the other, then read in parallel: each one's formatting
 // and, in a document without pictures and objects, its text (every Word question reads them all).
 Story ReadStory(const Reference<office::text::XTextDocument>& document) {
   bool objects = HasObjects(document);
   std::vector<Reference<office::uno::XInterface>> elements;
   ForEach(document->getText(), [&](const Reference<office::uno::XInterface>& element) { elements.push_back(element); });
   std::vector<std::optional<Paragraph>> paragraphs(elements.size());
-  SideBySide(elements.size(), kReaders, [&](size_t i) {
+  ParallelFor(elements.size(), kReaders, [&](size_t i) {
     // Of the elements of a text, only paragraphs are ranges of text: one call tells them from tables.
     Range range(elements[i], UNO_QUERY);
     if (!range.is()) return;
