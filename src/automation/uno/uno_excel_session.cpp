@@ -1,60 +1,43 @@
 #include "automation/uno/uno_excel_session.h"
 
-#include <algorithm>
-#include <cctype>
 #include <com/sun/star/chart/XChartDocument.hpp>
-#include <com/sun/star/chart2/XChartDocument.hpp>
+#include <com/sun/star/chart2/DataPointLabel.hpp>
 #include <com/sun/star/chart2/ScaleData.hpp>
 #include <com/sun/star/chart2/XAxis.hpp>
+#include <com/sun/star/chart2/XChartDocument.hpp>
 #include <com/sun/star/chart2/XChartType.hpp>
 #include <com/sun/star/chart2/XChartTypeContainer.hpp>
 #include <com/sun/star/chart2/XCoordinateSystem.hpp>
-#include <com/sun/star/chart2/XDataSeries.hpp>
 #include <com/sun/star/chart2/XCoordinateSystemContainer.hpp>
+#include <com/sun/star/chart2/XDataSeries.hpp>
 #include <com/sun/star/chart2/XDataSeriesContainer.hpp>
-#include <com/sun/star/chart2/DataPointLabel.hpp>
 #include <com/sun/star/chart2/data/XDataSource.hpp>
 #include <com/sun/star/chart2/data/XLabeledDataSequence.hpp>
 #include <com/sun/star/chart2/data/XTextualDataSequence.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
-#include <com/sun/star/frame/XModel.hpp>
-#include <com/sun/star/io/XInputStream.hpp>
-#include <com/sun/star/io/XStream.hpp>
-#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
-#include <com/sun/star/sheet/FormulaResult.hpp>
-#include <com/sun/star/uno/RuntimeException.hpp>
-#include <com/sun/star/sheet/XCellRangeData.hpp>
-#include <com/sun/star/sheet/XSheetCellRanges.hpp>
-#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
-#include <com/sun/star/sheet/XSheetCellCursor.hpp>
-#include <com/sun/star/sheet/XSheetCellRange.hpp>
-#include <com/sun/star/sheet/XSpreadsheet.hpp>
-#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
 #include <com/sun/star/document/XViewDataSupplier.hpp>
-#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
-#include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableChartsSupplier.hpp>
-#include <com/sun/star/table/XTableColumns.hpp>
-#include <com/sun/star/text/XText.hpp>
-#include <com/sun/star/ucb/XSimpleFileAccess.hpp>
-#include <com/sun/star/util/XCloseable.hpp>
-#include <com/sun/star/util/XNumberFormatTypes.hpp>
-#include <com/sun/star/util/XNumberFormats.hpp>
-#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
-#include <map>
+#include <algorithm>
+#include <cctype>
 #include <optional>
 #include <vector>
 
 #include "automation/excel_area.h"
 #include "automation/office_values.h"
-#include "automation/stored_formats.h"
 #include "automation/uno/empty_workbook.h"
+#include "automation/uno/one_based_collection.h"
+#include "automation/uno/uno_application.h"
 #include "automation/uno/uno_properties.h"
+#include "automation/uno/uno_sheet_cells.h"
 #include "automation/uno/uno_text.h"
+#include "automation/uno/uno_workbook_file.h"
+
+namespace uno_excel {
+namespace {
 
 using office::uno::Reference;
 using office::uno::Sequence;
@@ -62,292 +45,11 @@ using office::uno::UNO_QUERY;
 using office::uno::UNO_QUERY_THROW;
 namespace chart2 = office::chart2;
 
-namespace {
-
 using App = std::shared_ptr<UnoApplication>;
-using Sheet = Reference<office::sheet::XSpreadsheet>;
-
-// A .xls file opens in Excel with the limits of its format.
-constexpr int kSheetRows = 65536;
-constexpr int kSheetColumns = 256;
 
 // The import filters of workbooks Excel opens.
 const std::vector<std::string_view> kWorkbookFilters{"MS Excel", "Calc MS Excel 2007", "Calc Office Open XML",
                                                      "calc8"};
-
-// A block of cells, counted from 0 as the office counts them.
-struct Area {
-  int top, left, bottom, right;
-  int Rows() const { return bottom - top + 1; }
-  int Columns() const { return right - left + 1; }
-};
-
-Area AreaOf(const Reference<office::sheet::XCellRangeAddressable>& range) {
-  office::table::CellRangeAddress address = range->getRangeAddress();
-  return {address.StartRow, address.StartColumn, address.EndRow, address.EndColumn};
-}
-
-using Values = Sequence<office::uno::Any>;
-using Props = Reference<office::beans::XPropertySet>;
-
-// The cell properties the Excel objects report, read in one call (in the office's order).
-const char* const kCellProperties[] = {
-    "BottomBorder2", "CellBackColor", "CharColor", "CharFontName", "CharHeight", "CharPosture", "CharUnderline",
-    "CharWeight", "HoriJustify", "HoriJustifyMethod", "IsCellBackgroundTransparent", "LeftBorder2", "NumberFormat",
-    "RightBorder2", "TopBorder2", "VertJustify", "VertJustifyMethod"};
-enum CellProperty {
-  kBottomBorder, kBackColor, kCharColor, kFontName, kCharHeight, kPosture, kUnderline, kWeight, kHoriJustify,
-  kHoriJustifyMethod, kBackTransparent, kLeftBorder, kNumberFormat, kRightBorder, kTopBorder, kVertJustify,
-  kVertJustifyMethod
-};
-
-Area UsedArea(const Sheet& sheet) {
-  Reference<office::sheet::XSheetCellCursor> cursor = sheet->createCursor();
-  Reference<office::sheet::XUsedAreaCursor> used(cursor, UNO_QUERY_THROW);
-  used->gotoStartOfUsedArea(false);
-  used->gotoEndOfUsedArea(true);
-  return AreaOf(Reference<office::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW));
-}
-
-bool IsMerged(const Sheet& sheet, int row, int column) {
-  Reference<office::sheet::XSheetCellRange> cell(sheet->getCellRangeByPosition(column, row, column, row),
-                                                 UNO_QUERY_THROW);
-  Reference<office::sheet::XSheetCellCursor> cursor = sheet->createCursorByRange(cell);
-  cursor->collapseToMergedArea();
-  Area area = AreaOf(Reference<office::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW));
-  return area.Rows() > 1 || area.Columns() > 1;
-}
-
-// All bytes of a stream element of a storage or package.
-std::string StreamBytes(const office::uno::Any& element) {
-  Reference<office::io::XInputStream> in(element, UNO_QUERY);
-  if (!in.is()) in = Reference<office::io::XStream>(element, UNO_QUERY_THROW)->getInputStream();
-  std::string bytes;
-  Sequence<sal_Int8> chunk;
-  while (in->readBytes(chunk, 1 << 16) > 0)
-    bytes.append(reinterpret_cast<const char*>(chunk.getConstArray()), static_cast<size_t>(chunk.getLength()));
-  return bytes;
-}
-
-// The cell formats the workbook's own file stores, read through the office once, when a cell the office
-// shows centred or merged first needs them: the office imports Excel's centre across selection (and a
-// fill) as a merged area, centred like a real merge, and keeps nothing else of it.
-class WorkbookFile {
- public:
-  WorkbookFile(App app, Reference<office::sheet::XSpreadsheetDocument> document)
-      : app_(std::move(app)), document_(std::move(document)) {}
-
-  // Inside a guarded call. Nothing when the file cannot be read or does not list the office's sheets.
-  const StoredSheet* Sheet(int index) {
-    const std::optional<StoredWorkbook>& book = Stored();
-    if (!book || index < 0 || static_cast<size_t>(index) >= book->sheets.size()) return nullptr;
-    return &book->sheets[static_cast<size_t>(index)];
-  }
-  const StoredWorkbook& Book() const { return *book_; }
-  // The index of the sheet the file was saved with active; nothing when the file says none of the sheets.
-  std::optional<int> ActiveSheet() {
-    const std::optional<StoredWorkbook>& book = Stored();
-    if (!book || book->activeSheet >= book->sheets.size()) return std::nullopt;
-    return static_cast<int>(book->activeSheet);
-  }
-
- private:
-  const std::optional<StoredWorkbook>& Stored() {
-    if (!read_) {
-      read_ = true;
-      book_ = Read();
-      Reference<office::container::XIndexAccess> sheets(document_->getSheets(), UNO_QUERY_THROW);
-      if (book_ && book_->sheets.size() != static_cast<size_t>(sheets->getCount())) book_.reset();
-    }
-    return book_;
-  }
-
-  std::optional<StoredWorkbook> Read() {
-    Reference<office::frame::XModel> model(document_, UNO_QUERY_THROW);
-    std::string filter = FilterOf(Reference<office::lang::XComponent>(document_, UNO_QUERY_THROW));
-    bool biff = filter.starts_with("MS Excel 97");  // BIFF8; the reader takes no older version
-    if (!biff && !filter.starts_with("Calc MS Excel 2007") && !filter.starts_with("Calc Office Open XML"))
-      return std::nullopt;
-    try {
-      Reference<office::ucb::XSimpleFileAccess> files(app_->office->Create("com.sun.star.ucb.SimpleFileAccess", {}),
-                                                       UNO_QUERY_THROW);
-      office::uno::Any stream(files->openFileRead(model->getURL()));
-      Sequence<office::uno::Any> file(&stream, 1);
-      if (biff) {
-        Reference<office::container::XNameAccess> storage(app_->office->Create("com.sun.star.embed.OLESimpleStorage", file),
-                                                          UNO_QUERY_THROW);
-        if (!storage->hasByName("Workbook")) return std::nullopt;
-        return ReadBiffFormats(StreamBytes(storage->getByName("Workbook")));
-      }
-      Reference<office::container::XNameAccess> package(
-          app_->office->Create("com.sun.star.packages.zip.ZipFileAccess", file), UNO_QUERY_THROW);
-      return ReadXlsxFormats([&](const std::string& name) -> std::optional<std::string> {
-        rtl::OUString part = Utf8ToOUString(name);
-        if (!package->hasByName(part)) return std::nullopt;
-        return StreamBytes(package->getByName(part));
-      });
-    } catch (const office::uno::RuntimeException&) {
-      throw;
-    } catch (const office::uno::Exception&) {
-      return std::nullopt;  // the file is not what its filter says: the office's own reading stands
-    }
-  }
-
-  App app_;
-  Reference<office::sheet::XSpreadsheetDocument> document_;
-  bool read_ = false;
-  std::optional<StoredWorkbook> book_;
-};
-
-// The cells of one sheet as the Excel objects read them. A call to the office costs about a tenth of a
-// millisecond, so the used area (with a margin of one cell for the lines of neighbouring cells) is read
-// in a few calls when first needed: the values of all its cells at once, and the formatting once for each
-// group of cells that share one format. A cell outside it is read on its own.
-class SheetCells {
- public:
-  SheetCells(Sheet sheet, Reference<office::util::XNumberFormatsSupplier> formats, std::shared_ptr<WorkbookFile> file)
-      : sheet_(std::move(sheet)), numberFormats_(std::move(formats)), file_(std::move(file)) {}
-  const Sheet& Office() const { return sheet_; }
-
-  // A cell the office shows centred is centred across the selection where the file says so.
-  int HorizontalAlignment(int row, int column) {
-    const Values& cell = Format(row, column);
-    int alignment = ExcelHorizontalAlignment(AsInt(cell[kHoriJustify]), AsInt(cell[kHoriJustifyMethod]) == 1);
-    if (alignment != EXCEL_ALIGN_CENTER) return alignment;
-    const StoredSheet* stored = Stored();
-    bool across = stored && file_->Book().Horizontal(*stored, row, column) == StoredAlignment::kCentreAcross;
-    return across ? EXCEL_ALIGN_CENTER_ACROSS : alignment;
-  }
-
-  // A cell the office shows merged is merged for Excel only inside a merged area the file lists.
-  bool Merged(int row, int column) {
-    if (!IsMerged(sheet_, row, column)) return false;
-    const StoredSheet* stored = Stored();
-    return !stored || file_->Book().InMergedArea(*stored, row, column);
-  }
-
-  const Values& Format(int row, int column) {
-    if (Inside(row, column)) return groups_[group_[Index(row, column)]];
-    auto [cell, added] = others_.try_emplace({row, column});
-    if (added) cell->second = Properties(sheet_->getCellByPosition(column, row), kCellProperties);
-    return cell->second;
-  }
-
-  // The displayed text: numbers in the General format as Excel shows them, others as the office formats
-  // them.
-  std::string Text(int row, int column) {
-    bool read = Inside(row, column) && values_.hasElements();
-    office::uno::Any value = read ? values_[row - area_.top][column - area_.left] : Value(row, column);
-    rtl::OUString text;
-    if (value >>= text) return OUStringToAnsi(text);
-    double number = 0;
-    if (value >>= number) {
-      const Shown& shown = ShownAs(As<sal_Int32>(Format(row, column)[kNumberFormat]));
-      if (shown.general) return ExcelGeneralText(number);
-      if (auto date = ExcelBuiltinDateText(shown.code, number)) return *date;
-    }
-    Reference<office::text::XText> cell(sheet_->getCellByPosition(column, row), UNO_QUERY_THROW);
-    return OUStringToAnsi(cell->getString());
-  }
-
- private:
-  static constexpr long long kMostCells = 1 << 18;  // larger areas are read cell by cell
-
-  bool Inside(int row, int column) {
-    if (!read_) Read();
-    return row >= area_.top && row <= area_.bottom && column >= area_.left && column <= area_.right;
-  }
-  size_t Index(int row, int column) const {
-    return static_cast<size_t>(row - area_.top) * static_cast<size_t>(area_.Columns()) +
-           static_cast<size_t>(column - area_.left);
-  }
-  Reference<office::table::XCellRange> Block(const Area& area) const {
-    return sheet_->getCellRangeByPosition(area.left, area.top, area.right, area.bottom);
-  }
-  // A cell's value as the data array gives it: a number, a text, or nothing for an empty cell and for a
-  // formula that ends in an error (whose text the office then gives).
-  office::uno::Any Value(int row, int column) const {
-    Reference<office::table::XCell> cell = sheet_->getCellByPosition(column, row);
-    office::table::CellContentType type = cell->getType();
-    if (type == office::table::CellContentType_EMPTY) return {};
-    if (type == office::table::CellContentType_FORMULA) {
-      if (cell->getError() != 0) return {};
-      if (IntProperty(Props(cell, UNO_QUERY_THROW), "FormulaResultType2") != office::sheet::FormulaResult::VALUE)
-        return office::uno::Any(Reference<office::text::XText>(cell, UNO_QUERY_THROW)->getString());
-    }
-    if (type == office::table::CellContentType_TEXT)
-      return office::uno::Any(Reference<office::text::XText>(cell, UNO_QUERY_THROW)->getString());
-    return office::uno::Any(cell->getValue());
-  }
-
-  void Read() {
-    read_ = true;
-    Area used = UsedArea(sheet_);
-    Area area{std::max(used.top - 1, 0), std::max(used.left - 1, 0), std::min(used.bottom + 1, kSheetRows - 1),
-              std::min(used.right + 1, kSheetColumns - 1)};
-    if (static_cast<long long>(area.Rows()) * area.Columns() > kMostCells) return;
-    Reference<office::table::XCellRange> block = Block(area);
-    try {
-      values_ = Reference<office::sheet::XCellRangeData>(block, UNO_QUERY_THROW)->getDataArray();
-    } catch (const office::uno::RuntimeException&) {
-      values_ = {};  // the office gives no data array for an area holding an error value: values cell by cell
-    }
-    Reference<office::sheet::XUniqueCellFormatRangesSupplier> unique(block, UNO_QUERY_THROW);
-    Reference<office::container::XIndexAccess> groups(unique->getUniqueCellFormatRanges(), UNO_QUERY_THROW);
-    std::vector<int> cellGroups(static_cast<size_t>(area.Rows()) * static_cast<size_t>(area.Columns()), -1);
-    area_ = area;
-    for (sal_Int32 g = 0; g < groups->getCount(); ++g) {
-      Reference<office::sheet::XSheetCellRanges> ranges(groups->getByIndex(g), UNO_QUERY_THROW);
-      groups_.push_back(Properties(ranges, kCellProperties));
-      const Sequence<office::table::CellRangeAddress> addresses = ranges->getRangeAddresses();
-      for (const auto& a : addresses)
-        for (int r = std::max(a.StartRow, area.top); r <= std::min(a.EndRow, area.bottom); ++r)
-          for (int c = std::max(a.StartColumn, area.left); c <= std::min(a.EndColumn, area.right); ++c)
-            cellGroups[Index(r, c)] = static_cast<int>(g);
-    }
-    if (std::find(cellGroups.begin(), cellGroups.end(), -1) != cellGroups.end() ||
-        (values_.hasElements() && values_.getLength() != area.Rows())) {
-      area_ = {0, 0, -1, -1};  // the office left cells out: read every cell on its own
-      return;
-    }
-    group_ = std::move(cellGroups);
-  }
-
-  // What a number format shows: whether it is the General format of its language, and its code.
-  struct Shown {
-    bool general = false;
-    std::string code;
-  };
-  const Shown& ShownAs(sal_Int32 key) {
-    auto [known, added] = shown_.try_emplace(key);
-    if (added) {
-      Reference<office::util::XNumberFormats> formats = numberFormats_->getNumberFormats();
-      Reference<office::beans::XPropertySet> format = formats->getByKey(key);
-      auto locale = Property<office::lang::Locale>(format, "Locale");
-      Reference<office::util::XNumberFormatTypes> types(formats, UNO_QUERY_THROW);
-      known->second = {types->getStandardIndex(locale) == key, OUStringToUtf8(Property<rtl::OUString>(format, "FormatString"))};
-    }
-    return known->second;
-  }
-
-  const StoredSheet* Stored() {
-    if (!sheetIndex_)
-      sheetIndex_ = Reference<office::sheet::XCellRangeAddressable>(sheet_, UNO_QUERY_THROW)->getRangeAddress().Sheet;
-    return file_->Sheet(*sheetIndex_);
-  }
-
-  Sheet sheet_;
-  Reference<office::util::XNumberFormatsSupplier> numberFormats_;
-  std::shared_ptr<WorkbookFile> file_;
-  std::optional<int> sheetIndex_;
-  bool read_ = false;
-  Area area_{0, 0, -1, -1};
-  Sequence<Values> values_;
-  std::vector<Values> groups_;
-  std::vector<int> group_;
-  std::map<std::pair<int, int>, Values> others_;
-  std::map<sal_Int32, Shown> shown_;
-};
 
 using SharedCells = std::shared_ptr<SheetCells>;
 
@@ -366,13 +68,14 @@ bool HasLine(const office::table::BorderLine2& line) {
 Line EdgeLine(SheetCells& cells, int row, int column, int edge) {
   static const struct {
     int edge;
-    CellProperty own;
-    CellProperty neighbours;
+    int own;         // the cell's own line (kCellProperties)
+    int neighbours;  // the facing line of the neighbour
     int dRow, dColumn;
-  } kEdges[] = {{EXCEL_EDGE_TOP, kTopBorder, kBottomBorder, -1, 0},
-                {EXCEL_EDGE_BOTTOM, kBottomBorder, kTopBorder, 1, 0},
-                {EXCEL_EDGE_LEFT, kLeftBorder, kRightBorder, 0, -1},
-                {EXCEL_EDGE_RIGHT, kRightBorder, kLeftBorder, 0, 1}};
+  } kEdges[] = {
+      {EXCEL_EDGE_TOP, kCellProperties["TopBorder2"], kCellProperties["BottomBorder2"], -1, 0},
+      {EXCEL_EDGE_BOTTOM, kCellProperties["BottomBorder2"], kCellProperties["TopBorder2"], 1, 0},
+      {EXCEL_EDGE_LEFT, kCellProperties["LeftBorder2"], kCellProperties["RightBorder2"], 0, -1},
+      {EXCEL_EDGE_RIGHT, kCellProperties["RightBorder2"], kCellProperties["LeftBorder2"], 0, 1}};
   for (const auto& e : kEdges) {
     if (e.edge != edge) continue;
     auto line = As<office::table::BorderLine2>(cells.Format(row, column)[e.own]);
@@ -435,7 +138,7 @@ class UnoBorders : public ExcelBorders {
 // A property of every cell of an area, converted; `mixed` when the cells differ.
 template <typename Convert>
 auto UniformCells(const App& app, SheetCells& cells, const Area& area, Convert convert,
-                  decltype(convert(Values())) mixed) {
+                  decltype(convert(PropertyValues())) mixed) {
   return app->Guarded([&] {
     return Uniform(area, [&](int r, int c) { return convert(cells.Format(r, c)); }, mixed);
   });
@@ -450,27 +153,36 @@ class UnoFont : public ExcelFont {
  public:
   UnoFont(App app, SharedCells cells, Area area) : app_(std::move(app)), cells_(std::move(cells)), area_(area) {}
   std::string Name() override {
-    return Read([](const Values& cell) { return FirstFontName(As<rtl::OUString>(cell[kFontName])); }, std::string());
+    return Read([](const PropertyValues& cell) {
+      return FirstFontName(As<rtl::OUString>(cell[kCellProperties["CharFontName"]]));
+    }, std::string());
   }
   // Automatic text colour reads as black.
   double Color() override {
-    return Read([](const Values& cell) {
-      auto color = As<int32_t>(cell[kCharColor]);
+    return Read([](const PropertyValues& cell) {
+      auto color = As<int32_t>(cell[kCellProperties["CharColor"]]);
       return color < 0 ? 0.0 : static_cast<double>(BgrColor(color));
     }, double{EXCEL_MIXED});
   }
   double Size() override {
-    return Read([](const Values& cell) { return static_cast<double>(As<float>(cell[kCharHeight])); },
-                double{EXCEL_MIXED});
+    return Read([](const PropertyValues& cell) {
+      return static_cast<double>(As<float>(cell[kCellProperties["CharHeight"]]));
+    }, double{EXCEL_MIXED});
   }
   int Bold() override {
-    return Read([](const Values& cell) { return As<float>(cell[kWeight]) > 100.0f ? -1 : 0; }, EXCEL_MIXED);
+    return Read([](const PropertyValues& cell) {
+      return As<float>(cell[kCellProperties["CharWeight"]]) > 100.0f ? -1 : 0;
+    }, EXCEL_MIXED);
   }
   int Italic() override {
-    return Read([](const Values& cell) { return AsInt(cell[kPosture]) != 0 ? -1 : 0; }, EXCEL_MIXED);
+    return Read([](const PropertyValues& cell) {
+      return AsInt(cell[kCellProperties["CharPosture"]]) != 0 ? -1 : 0;
+    }, EXCEL_MIXED);
   }
   int Underline() override {
-    return Read([](const Values& cell) { return ExcelUnderline(AsInt(cell[kUnderline])); }, EXCEL_MIXED);
+    return Read([](const PropertyValues& cell) {
+      return ExcelUnderline(AsInt(cell[kCellProperties["CharUnderline"]]));
+    }, EXCEL_MIXED);
   }
 
  private:
@@ -483,21 +195,21 @@ class UnoFont : public ExcelFont {
   Area area_;
 };
 
-int32_t BackColor(const Values& cell) {
-  if (As<bool>(cell[kBackTransparent])) return -1;
-  return As<int32_t>(cell[kBackColor]);
+int32_t BackColor(const PropertyValues& cell) {
+  if (As<bool>(cell[kCellProperties["IsCellBackgroundTransparent"]])) return -1;
+  return As<int32_t>(cell[kCellProperties["CellBackColor"]]);
 }
 
 class UnoInterior : public ExcelInterior {
  public:
   UnoInterior(App app, SharedCells cells, Area area) : app_(std::move(app)), cells_(std::move(cells)), area_(area) {}
   int ColorIndex() override {
-    return UniformCells(app_, *cells_, area_, [](const Values& cell) { return ExcelColorIndex(BackColor(cell)); },
-                        EXCEL_MIXED);
+    return UniformCells(app_, *cells_, area_,
+                        [](const PropertyValues& cell) { return ExcelColorIndex(BackColor(cell)); }, EXCEL_MIXED);
   }
   int Pattern() override {
-    return UniformCells(app_, *cells_, area_, [](const Values& cell) { return ExcelPattern(BackColor(cell)); },
-                        EXCEL_MIXED);
+    return UniformCells(app_, *cells_, area_,
+                        [](const PropertyValues& cell) { return ExcelPattern(BackColor(cell)); }, EXCEL_MIXED);
   }
 
  private:
@@ -546,13 +258,14 @@ class UnoRange : public ExcelRange {
     });
   }
   int VerticalAlignment() override {
-    return UniformCells(app_, *cells_, area_, [](const Values& cell) {
-      return ExcelVerticalAlignment(AsInt(cell[kVertJustify]), AsInt(cell[kVertJustifyMethod]) == 1);
+    return UniformCells(app_, *cells_, area_, [](const PropertyValues& cell) {
+      return ExcelVerticalAlignment(AsInt(cell[kCellProperties["VertJustify"]]),
+                                    AsInt(cell[kCellProperties["VertJustifyMethod"]]) == 1);
     }, EXCEL_MIXED);
   }
   double Width() override {
     return app_->Guarded([&] {
-      Reference<office::table::XColumnRowRange> ranges(cells_->Office(), UNO_QUERY_THROW);
+      Reference<office::table::XColumnRowRange> ranges(cells_->OfficeSheet(), UNO_QUERY_THROW);
       Reference<office::container::XIndexAccess> columns(ranges->getColumns(), UNO_QUERY_THROW);
       double width = 0;
       for (int column = area_.left; column <= area_.right; ++column) {
@@ -605,7 +318,7 @@ class UnoWorksheet : public ExcelWorksheet {
  public:
   UnoWorksheet(App app, SharedCells cells) : app_(std::move(app)), cells_(std::move(cells)) {}
   std::unique_ptr<ExcelRange> UsedRange() override {
-    Area area = app_->Guarded([&] { return UsedArea(cells_->Office()); });
+    Area area = app_->Guarded([&] { return UsedArea(cells_->OfficeSheet()); });
     return std::make_unique<UnoRange>(app_, cells_, area);
   }
   std::unique_ptr<ExcelRange> Cells() override {
@@ -615,7 +328,7 @@ class UnoWorksheet : public ExcelWorksheet {
     std::optional<Area> plain = PlainArea(first, last);
     Area area = plain ? *plain : app_->Guarded([&] {
       Reference<office::sheet::XCellRangeAddressable> range(
-          cells_->Office()->getCellRangeByName(Utf8ToOUString(first + ":" + last)), UNO_QUERY_THROW);
+          cells_->OfficeSheet()->getCellRangeByName(Utf8ToOUString(first + ":" + last)), UNO_QUERY_THROW);
       return AreaOf(range);
     });
     if (area.bottom >= kSheetRows || area.right >= kSheetColumns)
@@ -742,9 +455,8 @@ class UnoChart : public ExcelChart {
           series.insert(series.end(), inType.begin(), inType.end());
         }
       }
-      if (index < 1 || index > static_cast<int>(series.size()))
-        throw AutomationError("the chart has no series " + std::to_string(index));
-      return std::make_unique<UnoSeries>(app_, series[index - 1], Categories(), index);
+      size_t position = ItemPosition(index, series.size(), "the chart has no series");
+      return std::make_unique<UnoSeries>(app_, series[position], Categories(), index);
     });
   }
   int HasLegend() override { return Flag("HasLegend"); }
@@ -753,15 +465,16 @@ class UnoChart : public ExcelChart {
   int HasTitle() override { return Flag("HasMainTitle"); }
   std::unique_ptr<ExcelChartTitle> ChartTitle() override {
     if (!HasTitle()) throw AutomationError("the chart has no title");
-    return std::make_unique<UnoChartTitle>(app_, OldChart());
+    return std::make_unique<UnoChartTitle>(app_, LegacyChart());
   }
 
  private:
-  Reference<office::chart::XChartDocument> OldChart() {
+  // The chart through the office's first chart interface, which keeps its title and its flags.
+  Reference<office::chart::XChartDocument> LegacyChart() {
     return Reference<office::chart::XChartDocument>(chart_, UNO_QUERY_THROW);
   }
   int Flag(const char* name) {
-    return app_->Guarded([&] { return Property<bool>(OldChart(), name) ? 1 : 0; });
+    return app_->Guarded([&] { return Property<bool>(LegacyChart(), name) ? 1 : 0; });
   }
   std::vector<Reference<chart2::XCoordinateSystem>> CoordinateSystems() {
     Reference<chart2::XCoordinateSystemContainer> container(chart_->getFirstDiagram(), UNO_QUERY_THROW);
@@ -881,9 +594,10 @@ class UnoExcelSession : public ExcelSession {
 };
 
 }  // namespace
+}  // namespace uno_excel
 
 std::unique_ptr<ExcelSession> StartUnoExcel(const OfficeOptions& options) {
   std::unique_ptr<OfficeInstance> office = OfficeInstance::Start(options);
   if (!office) return nullptr;
-  return std::make_unique<UnoExcelSession>(std::move(office));
+  return std::make_unique<uno_excel::UnoExcelSession>(std::move(office));
 }

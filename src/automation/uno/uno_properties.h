@@ -8,6 +8,10 @@
 #include <span>
 
 #include "automation/uno/office_instance.h"
+#include "automation/uno/property_list.h"
+
+// The values of several properties read in one call, in the order of their names.
+using PropertyValues = office::uno::Sequence<office::uno::Any>;
 
 template <typename Value>
 Value As(const office::uno::Any& any) {
@@ -31,13 +35,15 @@ inline int IntProperty(const office::uno::Reference<office::beans::XPropertySet>
   return AsInt(object->getPropertyValue(rtl::OUString::createFromAscii(name)));
 }
 
-// Several properties in one call to the office; `names` in the office's (alphabetical) order.
-inline office::uno::Sequence<office::uno::Any> Properties(const office::uno::Reference<office::uno::XInterface>& object,
-                                                          std::span<const char* const> names) {
+// The properties of `properties` in one call to the office; a value's slot is properties["Name"].
+template <size_t N>
+PropertyValues Properties(const office::uno::Reference<office::uno::XInterface>& object,
+                          const PropertyList<N>& properties) {
+  std::span<const char* const> names = properties.Names();
   office::uno::Sequence<rtl::OUString> list(static_cast<sal_Int32>(names.size()));
   for (size_t i = 0; i < names.size(); ++i) list[static_cast<sal_Int32>(i)] = rtl::OUString::createFromAscii(names[i]);
   office::uno::Reference<office::beans::XMultiPropertySet> multi(object, office::uno::UNO_QUERY_THROW);
-  office::uno::Sequence<office::uno::Any> values = multi->getPropertyValues(list);
+  PropertyValues values = multi->getPropertyValues(list);
   if (values.getLength() != list.getLength()) throw AutomationError("properties not read");
   return values;
 }
@@ -47,15 +53,3 @@ Value Property(const office::uno::Reference<Interface>& object, const char* name
   return Property<Value>(office::uno::Reference<office::beans::XPropertySet>(object, office::uno::UNO_QUERY_THROW),
                          name);
 }
-
-// The shared state of one office session: every object of the session holds it, and a call after the
-// session's office has ended raises AutomationError instead of touching a dead bridge.
-struct UnoApplication {
-  std::unique_ptr<OfficeInstance> office;
-
-  template <typename Call>
-  auto Guarded(Call call) -> decltype(call()) {
-    if (!office) throw AutomationError("the office has quit");
-    return office->Guarded(call);
-  }
-};

@@ -1,5 +1,5 @@
 #pragma once
-// Calls into the office side by side. A remote call costs a round trip between two processes (about
+// Calls into the office in parallel. A remote call costs a round trip between two processes (about
 // 0.2 ms on two cores) of which the office's own work is a small part, so reading many objects from a
 // few threads at once takes a fraction of reading them one after the other.
 #include <algorithm>
@@ -14,7 +14,7 @@
 // first exception a call raises is raised again here once every thread has finished; the calls not yet
 // begun by then are skipped.
 template <typename Each>
-void SideBySide(size_t count, size_t threads, Each each) {
+void ParallelFor(size_t count, size_t threads, Each each) {
   std::atomic<size_t> next{0};
   std::atomic<bool> failed{false};
   std::exception_ptr error;
