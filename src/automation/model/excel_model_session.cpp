@@ -247,7 +247,7 @@ class ModelChart : public ExcelChart, Stored<ExcelChartValues> {
   OFFICE_READ_PROPERTIES(ExcelChart)
   std::unique_ptr<ExcelSeries> SeriesCollection(int index) override {
     Live();
-    return std::make_unique<ModelSeries>(Shared(), OneBasedItem(chart_.series, index, "SeriesCollection"));
+    return std::make_unique<ModelSeries>(Shared(), OneBasedItem(chart_.series, index, "the chart has no series"));
   }
   std::unique_ptr<ExcelChartTitle> ChartTitle() override {
     Live();

@@ -109,18 +109,6 @@ class ModelInlineShape : public WordInlineShape, Stored<WordInlineShapeValues> {
   const WordPictureFormatValues& format_;
 };
 
-class ModelInlineShapes : public WordInlineShapes {
- public:
-  explicit ModelInlineShapes(const std::vector<WordPictureModel>& pictures) : pictures_(pictures) {}
-  int Count() override { return static_cast<int>(pictures_.size()); }
-  std::unique_ptr<WordInlineShape> Item(int index) override {
-    return std::make_unique<ModelInlineShape>(OneBasedItem(pictures_, index, "InlineShapes"));
-  }
-
- private:
-  const std::vector<WordPictureModel>& pictures_;
-};
-
 class ModelRange : public WordRange {
  public:
   ModelRange(const WordParagraphModel& paragraph, const char* end) : paragraph_(paragraph), end_(end) {}
@@ -131,7 +119,9 @@ class ModelRange : public WordRange {
     return std::make_unique<ModelParagraphFormat>(paragraph_.Alignment);
   }
   std::unique_ptr<WordInlineShapes> InlineShapes() override {
-    return std::make_unique<ModelInlineShapes>(paragraph_.pictures);
+    return MakeCollection<WordInlineShapes>(
+        paragraph_.pictures, [](const WordPictureModel& p) { return std::make_unique<ModelInlineShape>(p); },
+        "no picture");
   }
 
  private:
@@ -161,7 +151,7 @@ class ModelParagraphs : public WordParagraphs {
   }
   int Count() override { return static_cast<int>(paragraphs_.size()); }
   std::unique_ptr<WordParagraph> Item(int index) override {
-    const WordParagraphModel* paragraph = OneBasedItem(paragraphs_, index, "Paragraphs");
+    const WordParagraphModel* paragraph = OneBasedItem(paragraphs_, index, "no paragraph");
     return std::make_unique<ModelParagraph>(*paragraph, cellEnds_[index - 1]);
   }
 
@@ -181,7 +171,7 @@ class ModelBorders : public WordBorders {
  public:
   explicit ModelBorders(const WordTableModel& table) : table_(table) {}
   std::unique_ptr<WordBorder> Item(int index) override {
-    if (index < -8 || index == 0 || index > 6) throw AutomationError(ItemOutOfRange("Borders", index));
+    if (index < -8 || index == 0 || index > 6) throw AutomationError("no border " + std::to_string(index));
     return std::make_unique<ModelBorder>(table_.border);
   }
 
@@ -200,37 +190,16 @@ class ModelCell : public WordCell, Stored<WordCellValues> {
   const WordCellModel& cell_;
 };
 
-class ModelCells : public WordCells {
- public:
-  explicit ModelCells(const std::vector<WordCellModel>& cells) : cells_(cells) {}
-  int Count() override { return static_cast<int>(cells_.size()); }
-  std::unique_ptr<WordCell> Item(int index) override {
-    return std::make_unique<ModelCell>(OneBasedItem(cells_, index, "Cells"));
-  }
-
- private:
-  const std::vector<WordCellModel>& cells_;
-};
-
 class ModelRow : public WordRow {
  public:
   explicit ModelRow(const std::vector<WordCellModel>& cells) : cells_(cells) {}
-  std::unique_ptr<WordCells> Cells() override { return std::make_unique<ModelCells>(cells_); }
-
- private:
-  const std::vector<WordCellModel>& cells_;
-};
-
-class ModelRows : public WordRows {
- public:
-  explicit ModelRows(const WordTableModel& table) : table_(table) {}
-  int Count() override { return static_cast<int>(table_.rows.size()); }
-  std::unique_ptr<WordRow> Item(int index) override {
-    return std::make_unique<ModelRow>(OneBasedItem(table_.rows, index, "Rows"));
+  std::unique_ptr<WordCells> Cells() override {
+    return MakeCollection<WordCells>(
+        cells_, [](const WordCellModel& cell) { return std::make_unique<ModelCell>(cell); }, "no cell");
   }
 
  private:
-  const WordTableModel& table_;
+  const std::vector<WordCellModel>& cells_;
 };
 
 class ModelColumns : public WordColumns {
@@ -246,23 +215,14 @@ class ModelTable : public WordTable {
  public:
   explicit ModelTable(const WordTableModel& table) : table_(table) {}
   std::unique_ptr<WordColumns> Columns() override { return std::make_unique<ModelColumns>(table_.ColumnCount()); }
-  std::unique_ptr<WordRows> Rows() override { return std::make_unique<ModelRows>(table_); }
+  std::unique_ptr<WordRows> Rows() override {
+    return MakeCollection<WordRows>(
+        table_.rows, [](const std::vector<WordCellModel>& row) { return std::make_unique<ModelRow>(row); }, "no row");
+  }
   std::unique_ptr<WordBorders> Borders() override { return std::make_unique<ModelBorders>(table_); }
 
  private:
   const WordTableModel& table_;
-};
-
-class ModelTables : public WordTables {
- public:
-  explicit ModelTables(std::vector<const WordTableModel*> tables) : tables_(std::move(tables)) {}
-  int Count() override { return static_cast<int>(tables_.size()); }
-  std::unique_ptr<WordTable> Item(int index) override {
-    return std::make_unique<ModelTable>(*OneBasedItem(tables_, index, "Tables"));
-  }
-
- private:
-  std::vector<const WordTableModel*> tables_;
 };
 
 // The state of the session's active document that the selection shows.
@@ -278,7 +238,8 @@ class ModelSelection : public WordSelection {
   std::unique_ptr<WordTables> Tables() override {
     std::vector<const WordTableModel*> tables = active_.document->Tables();
     if (!active_.wholeStory) tables.resize(active_.document->StartsWithTable() ? 1 : 0);
-    return std::make_unique<ModelTables>(std::move(tables));
+    return MakeCollection<WordTables>(
+        std::move(tables), [](const WordTableModel* table) { return std::make_unique<ModelTable>(*table); }, "no table");
   }
   std::unique_ptr<WordParagraphs> Paragraphs() override {
     return std::make_unique<ModelParagraphs>(*active_.document, active_.wholeStory);

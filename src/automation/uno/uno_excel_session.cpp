@@ -27,9 +27,9 @@
 #include <vector>
 
 #include "automation/excel_area.h"
+#include "automation/office_collection.h"
 #include "automation/office_values.h"
 #include "automation/uno/empty_workbook.h"
-#include "automation/uno/one_based_collection.h"
 #include "automation/uno/uno_application.h"
 #include "automation/uno/uno_properties.h"
 #include "automation/uno/uno_sheet_cells.h"

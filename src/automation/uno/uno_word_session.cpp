@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "automation/office_collection.h"
 #include "automation/office_values.h"
-#include "automation/uno/one_based_collection.h"
 #include "automation/uno/uno_application.h"
 #include "automation/uno/uno_properties.h"
 #include "automation/uno/uno_text.h"
@@ -177,7 +177,13 @@ class UnoInlineShape : public WordInlineShape {
   PropertySet picture_;
 };
 
-using UnoInlineShapes = OneBasedCollection<WordInlineShapes, UnoInlineShape, App, PropertySet>;
+// A collection of elements already read: Item hands out Adapter(app, element).
+template <typename Collection, typename Adapter, typename Element>
+std::unique_ptr<Collection> AdapterCollection(const App& app, std::vector<Element> elements, const char* noItem) {
+  return MakeCollection<Collection>(
+      std::move(elements), [app](const Element& element) { return std::make_unique<Adapter>(app, element); },
+      noItem);
+}
 
 class UnoRange : public WordRange {
  public:
@@ -197,8 +203,8 @@ class UnoRange : public WordRange {
     return std::make_unique<UnoParagraphFormat>(app_, range_);
   }
   std::unique_ptr<WordInlineShapes> InlineShapes() override {
-    return std::make_unique<UnoInlineShapes>(app_, app_->Guarded([&] { return InlinePictures(range_); }),
-                                             "no inline shape");
+    return AdapterCollection<WordInlineShapes, UnoInlineShape>(
+        app_, app_->Guarded([&] { return InlinePictures(range_); }), "no inline shape");
   }
 
  private:
@@ -235,7 +241,6 @@ class UnoParagraph : public WordParagraph {
 
 // Word's paragraphs of the main text: body paragraphs, and inside tables each cell's paragraphs (the last
 // one ending with 13 and 7) followed by each row's end-of-row mark.
-using UnoParagraphs = OneBasedCollection<WordParagraphs, UnoParagraph, App, ParagraphRange>;
 
 struct TableCell {
   TextTable table;
@@ -419,7 +424,6 @@ class UnoTable : public WordTable {
   Table table_;
 };
 
-using UnoTables = OneBasedCollection<WordTables, UnoTable, App, Table>;
 
 // The document Documents.Add made last: Application.Selection works on it. Its main text is read once.
 struct ActiveDocument {
@@ -433,11 +437,11 @@ class UnoSelection : public WordSelection {
   void WholeStory() override { wholeStory_ = true; }
   std::unique_ptr<WordTables> Tables() override {
     MainText text = Read();
-    return std::make_unique<UnoTables>(app_, std::move(text.tables), "no table");
+    return AdapterCollection<WordTables, UnoTable>(app_, std::move(text.tables), "no table");
   }
   std::unique_ptr<WordParagraphs> Paragraphs() override {
     MainText text = Read();
-    return std::make_unique<UnoParagraphs>(app_, std::move(text.paragraphs), "no paragraph");
+    return AdapterCollection<WordParagraphs, UnoParagraph>(app_, std::move(text.paragraphs), "no paragraph");
   }
 
  private:

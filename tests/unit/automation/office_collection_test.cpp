@@ -1,9 +1,11 @@
-#include "automation/uno/one_based_collection.h"
+#include "automation/office_collection.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,14 +45,17 @@ class PrefixedLabel : public Label {
   std::string text_;
 };
 
-// Item hands out the adapter of the indexed element, made with the collection's context.
-TEST(OneBasedCollection, AdaptsTheIndexedElement) {
-  OneBasedCollection<Labels, PrefixedLabel, std::string, std::string> labels("cell ", {"A1", "B1"}, "no cell");
-  Labels& collection = labels;
-  EXPECT_EQ(collection.Count(), 2);
-  EXPECT_EQ(collection.Item(1)->Text(), "cell A1");
-  EXPECT_EQ(collection.Item(2)->Text(), "cell B1");
-  EXPECT_THROW(collection.Item(3), AutomationError);
+// Item hands out the object `make` makes of the indexed element, over elements it owns or refers to.
+TEST(OneBasedCollection, MakesTheIndexedElement) {
+  const std::vector<std::string> names{"A1", "B1"};
+  auto make = [](const std::string& name) { return std::make_unique<PrefixedLabel>("cell ", name); };
+  for (std::unique_ptr<Labels> labels :
+       {MakeCollection<Labels>(names, make, "no cell"), MakeCollection<Labels>(std::vector(names), make, "no cell")}) {
+    EXPECT_EQ(labels->Count(), 2);
+    EXPECT_EQ(labels->Item(1)->Text(), "cell A1");
+    EXPECT_EQ(labels->Item(2)->Text(), "cell B1");
+    EXPECT_THROW(labels->Item(3), AutomationError);
+  }
 }
 
 }  // namespace
