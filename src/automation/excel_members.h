@@ -84,13 +84,16 @@
   CALL(O, ActiveChart, std::unique_ptr<ExcelChart>, (), 0xB7)         \
   CALL(O, Close, void, (const std::string& filename), 0x115)
 
-// Open(path) opens the workbook at `path` (a Windows-form path) with Excel's default options; Close()
-// closes every open workbook without saving.
+// Open(path) opens the workbook at `path` (a Windows-form path) without updating its links, other options
+// as Excel's defaults; Close() closes every open workbook without saving.
 #define ExcelWorkbooks_MEMBERS(O, GET, CHILD, ITEM, CALL, ID)                     \
   CALL(O, Open, std::unique_ptr<ExcelWorkbook>, (const std::string& path), 0x783) \
   CALL(O, Close, void, (), 0x115)
 
-// Quit ends Excel; later calls on its objects raise AutomationError.
+// Quit ends Excel; later calls on its objects raise AutomationError. Before a workbook is opened the session
+// sets AutomationSecurity and DisplayAlerts (office_safety.h).
 #define ExcelApplication_MEMBERS(O, GET, CHILD, ITEM, CALL, ID) \
   CHILD(O, Workbooks, ExcelWorkbooks, 0x23C)                    \
-  CALL(O, Quit, void, (), 0x12E)
+  CALL(O, Quit, void, (), 0x12E)                                \
+  ID(O, AutomationSecurity, 0x795)                              \
+  ID(O, DisplayAlerts, 0x157)

@@ -125,8 +125,11 @@
 #define WordDocuments_MEMBERS(O, GET, CHILD, ITEM, CALL, ID) \
   CALL(O, Add, std::unique_ptr<WordDocument>, (const std::string& path), 14)
 
-// Quit(SaveChanges = false, OriginalFormat, RouteDocument omitted) ends Word when its session ends.
+// Quit(SaveChanges = false, OriginalFormat, RouteDocument omitted) ends Word when its session ends; before
+// a document is opened the session sets AutomationSecurity and DisplayAlerts (office_safety.h).
 #define WordApplication_MEMBERS(O, GET, CHILD, ITEM, CALL, ID) \
   CHILD(O, Documents, WordDocuments, 6)                        \
   CHILD(O, Selection, WordSelection, 5)                        \
-  ID(O, Quit, 1105)
+  ID(O, Quit, 1105)                                            \
+  ID(O, AutomationSecurity, 0x1C1)                             \
+  ID(O, DisplayAlerts, 0x5E)

@@ -39,6 +39,28 @@ TEST_F(ComSessions, TextReaderReadsEveryParagraphThroughWord) {
   EXPECT_TRUE(NoServerLeft());
 }
 
+// Before the candidate's file is opened, the office is told to run no macro and show no alert; a workbook
+// opens without updating its links (the server refuses an Open that would).
+TEST_F(ComSessions, OfficeIsMadeSafeBeforeTheCandidatesFileOpens) {
+  WriteControlFile("record", "on");
+  WriteControlFile("calls", "");
+  std::string text;
+  EXPECT_EQ(ReadWordDocumentText(WordUnderTest(word), kDocument, text), 0);
+  EXPECT_TRUE(NoServerLeft());
+  std::string wordCalls = ReadControlFile("calls");
+  WriteControlFile("calls", "");
+  ExcelQuestion question;
+  question.Criteria("[score]\nall_score=10\n");
+  std::string feedback;
+  CallScorer(ScorerEntry(question.Context()), "excel", question.WorkbookPath(), question.CriteriaPath(), feedback);
+  EXPECT_TRUE(NoServerLeft());
+  std::string excelCalls = ReadControlFile("calls");
+  WriteControlFile("record", "");
+  EXPECT_EQ(wordCalls.substr(0, wordCalls.find("Add\n") + 4), "AutomationSecurity=3\nDisplayAlerts=0\nDocuments\nAdd\n");
+  EXPECT_EQ(excelCalls.substr(0, excelCalls.find("Open\n") + 5),
+            "AutomationSecurity=3\nDisplayAlerts=0\nWorkbooks\nOpen\n");
+}
+
 TEST_F(ComSessions, UnregisteredProgIdCannotStart) {
   std::string text = "kept";
   WordStarter missing = [] { return StartComWord({{"Examhost.NotRegistered"}, kTestCallTimeoutMs}); };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "platform/process.h"
@@ -55,6 +56,11 @@ void UnregisterTestServer() {
 
 void WriteControlFile(const std::string& name, const std::string& text) {
   std::ofstream(controlFolder / name, std::ios::binary) << text;
+}
+
+std::string ReadControlFile(const std::string& name) {
+  std::ifstream in(controlFolder / name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void Misbehave(const std::string& what) { WriteControlFile("misbehave", what); }

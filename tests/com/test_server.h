@@ -14,6 +14,8 @@ void UnregisterTestServer();
 
 // Writes `name` into the control folder; the next server started reads it.
 void WriteControlFile(const std::string& name, const std::string& text);
+// What the servers wrote into the control folder's file `name`; empty when there is none.
+std::string ReadControlFile(const std::string& name);
 // "crash N" or "stall N" for the next servers, empty for none.
 void Misbehave(const std::string& what);
 // Test automation server processes now running.

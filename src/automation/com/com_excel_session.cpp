@@ -3,6 +3,7 @@
 
 #include "automation/com/com_members.h"
 #include "automation/com/com_office.h"
+#include "automation/com/office_safety.h"
 #include "automation/excel_session.h"
 
 namespace {
@@ -66,11 +67,11 @@ void ComExcelWorkbook::Close(const std::string& filename) {
                &routeWorkbook.value);
 }
 
-// Open(Filename = path, the fourteen other parameters omitted).
+// Open(Filename = path, UpdateLinks = 0: no link is updated, the thirteen other parameters omitted).
 std::unique_ptr<ExcelWorkbook> ComExcelWorkbooks::Open(const std::string& path) {
   OmittedArgument o;
   return std::make_unique<ComExcelWorkbook>(object_.CallForObject(
-      kOpen, INVOKE_METHOD, "\x0E\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C", path.c_str(), &o.value,
+      kOpen, INVOKE_METHOD, "\x0E\x03\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C\x0C", path.c_str(), 0,
       &o.value, &o.value, &o.value, &o.value, &o.value, &o.value, &o.value, &o.value, &o.value, &o.value, &o.value,
       &o.value, &o.value));
 }
@@ -80,7 +81,11 @@ void ComExcelWorkbooks::Close() { object_.Call(kClose, INVOKE_METHOD, VT_EMPTY, 
 class ComExcelSession : public ExcelSession {
  public:
   COM_MEMBER_CONSTANTS(ExcelApplication)
-  explicit ComExcelSession(std::shared_ptr<ComOfficeInstance> instance) : instance_(std::move(instance)) {}
+  // No macro runs and no alert shows in this instance.
+  explicit ComExcelSession(std::shared_ptr<ComOfficeInstance> instance) : instance_(std::move(instance)) {
+    PutSetting(*instance_, kAutomationSecurity, ARG_INT_TEXT, MSO_AUTOMATION_SECURITY_FORCE_DISABLE);
+    PutSetting(*instance_, kDisplayAlerts, ARG_INT_TEXT, 0);
+  }
   ~ComExcelSession() override { Quit(); }
   std::unique_ptr<ExcelWorkbooks> Workbooks() override {
     return std::make_unique<ComExcelWorkbooks>(ComObject(instance_, instance_->Application()).ReadObject(kWorkbooks));

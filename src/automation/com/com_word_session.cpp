@@ -3,6 +3,7 @@
 
 #include "automation/com/com_members.h"
 #include "automation/com/com_office.h"
+#include "automation/com/office_safety.h"
 #include "automation/word_session.h"
 
 namespace {
@@ -35,7 +36,11 @@ std::unique_ptr<WordDocument> ComWordDocuments::Add(const std::string& path) {
 class ComWordSession : public WordSession {
  public:
   COM_MEMBER_CONSTANTS(WordApplication)
-  explicit ComWordSession(std::shared_ptr<ComOfficeInstance> instance) : instance_(std::move(instance)) {}
+  // No macro runs and no alert shows in this instance.
+  explicit ComWordSession(std::shared_ptr<ComOfficeInstance> instance) : instance_(std::move(instance)) {
+    PutSetting(*instance_, kAutomationSecurity, ARG_INT_TEXT, MSO_AUTOMATION_SECURITY_FORCE_DISABLE);
+    PutSetting(*instance_, kDisplayAlerts, ARG_INT_TEXT, 0);
+  }
   // Quit(SaveChanges = false, OriginalFormat = empty, RouteDocument = empty): Word ends without saving.
   ~ComWordSession() override {
     instance_->End([this](AutomationObject& application) {

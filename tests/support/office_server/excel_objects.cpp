@@ -41,11 +41,12 @@ Member ServeClose(std::shared_ptr<ExcelWorkbook> w) {
   };
 }
 
-// Open(Filename, fourteen optional parameters).
+// Open(Filename, UpdateLinks = 0, thirteen optional parameters).
 Member ServeOpen(std::shared_ptr<ExcelWorkbooks> w) {
   return [w](const CallArguments& arguments, VARIANT& result) {
     if (arguments.Count() != 15) throw AutomationError("Workbooks.Open: 15 arguments expected");
-    for (size_t i = 1; i < 15; ++i)
+    if (arguments.Omitted(1) || arguments.Int(1) != 0) throw AutomationError("Workbooks.Open: links would be updated");
+    for (size_t i = 2; i < 15; ++i)
       if (!arguments.Omitted(i)) throw AutomationError("Workbooks.Open: an option was given");
     SetResult(result, Serve(std::shared_ptr(w->Open(arguments.Text(0)))));
   };
@@ -54,6 +55,10 @@ Member ServeOpen(std::shared_ptr<ExcelWorkbooks> w) {
 Member ServeClose(std::shared_ptr<ExcelWorkbooks> w) {
   return [w](const CallArguments&, VARIANT&) { w->Close(); };
 }
+
+// Settings the server takes and ignores; the call record shows them.
+Member ServeAutomationSecurity(std::shared_ptr<ExcelApplication>) { return AcceptSetting(); }
+Member ServeDisplayAlerts(std::shared_ptr<ExcelApplication>) { return AcceptSetting(); }
 
 Member ServeQuit(std::shared_ptr<ExcelApplication> excel) {
   return [excel](const CallArguments&, VARIANT&) {

@@ -12,7 +12,8 @@
 //
 // FOLDER holds what the test wrote: word.model and excel.model (automation/model/model_file.h); optionally
 // misbehave, "crash N" or "stall N": crash or hang when member N is called; optionally renumber, "N": every
-// member answers to its Office number plus N (and by name).
+// member answers to its Office number plus N (and by name); optionally record, not empty: the server then
+// appends every call it answers to the file calls.
 #include <windows.h>
 
 #include <fstream>
@@ -153,6 +154,10 @@ void ReadMisbehaviour() {
   SetMisbehaviour({kind == "crash" ? Misbehaviour::kCrash : Misbehaviour::kStall, static_cast<DISPID>(member)});
 }
 
+void StartRecordingWhenAsked() {
+  if (!ReadFile(controlFolder + "\\record").empty()) RecordCallsIn(controlFolder + "\\calls");
+}
+
 void ReadRenumbering() {
   std::istringstream in(ReadFile(controlFolder + "\\renumber"));
   long offset = 0;
@@ -166,6 +171,7 @@ void CALLBACK EndWhenIdle(HWND, UINT, UINT_PTR, DWORD) {
 int Serve() {
   ReadMisbehaviour();
   ReadRenumbering();
+  StartRecordingWhenAsked();
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   static ApplicationFactory wordFactory(true);
   static ApplicationFactory excelFactory(false);

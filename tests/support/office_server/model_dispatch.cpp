@@ -3,6 +3,8 @@
 #include <oleauto.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 
 #include "automation/automation_error.h"
 #include "platform/codepage.h"
@@ -13,6 +15,18 @@ namespace {
 
 Misbehaviour misbehaviour;
 DISPID renumbering = 0;
+std::string callRecord;
+
+void Record(const MemberEntry& member, WORD kind, const DISPPARAMS* parameters) {
+  if (callRecord.empty()) return;
+  std::string line = member.name;
+  if ((kind & DISPATCH_PROPERTYPUT) && parameters->cArgs == 1) {
+    VARIANT value;
+    VariantInit(&value);
+    if (SUCCEEDED(VariantChangeType(&value, &parameters->rgvarg[0], 0, VT_I4))) line += "=" + std::to_string(value.lVal);
+  }
+  std::ofstream(callRecord, std::ios::app) << line << "\n";
+}
 LONG liveObjects = 0;
 
 class ModelDispatch : public ComUnknown<IDispatch> {
@@ -39,11 +53,12 @@ class ModelDispatch : public ComUnknown<IDispatch> {
     return DISP_E_UNKNOWNNAME;
   }
 
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT* result,
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD kind, DISPPARAMS* parameters, VARIANT* result,
                                    EXCEPINFO* exception, UINT*) override {
     auto member = std::find_if(members_.begin(), members_.end(),
                                [&](const MemberEntry& entry) { return entry.id + renumbering == id; });
     if (member == members_.end()) return DISP_E_MEMBERNOTFOUND;
+    Record(*member, kind, parameters);
     if (misbehaviour.kind != Misbehaviour::kNone && misbehaviour.member == member->id) {
       if (misbehaviour.kind == Misbehaviour::kCrash) TerminateProcess(GetCurrentProcess(), 3);
       Sleep(INFINITE);
@@ -135,6 +150,8 @@ void SetNull(VARIANT& result) { result.vt = VT_NULL; }
 void SetMisbehaviour(Misbehaviour wanted) { misbehaviour = wanted; }
 
 void SetRenumbering(DISPID offset) { renumbering = offset; }
+
+void RecordCallsIn(const std::string& record) { callRecord = record; }
 
 void ObjectCreated() { InterlockedIncrement(&liveObjects); }
 

@@ -53,6 +53,10 @@ struct Misbehaviour {
 };
 void SetMisbehaviour(Misbehaviour misbehaviour);
 
+// Records every call from now on, in order, as a line of `record`: the member's name, and for a property
+// set "=" and the value as an integer ("AutomationSecurity=3").
+void RecordCallsIn(const std::string& record);
+
 // Numbers every member `offset` higher than Office does, as a compatible office suite may: a caller that
 // calls by Office's numbers finds no member and has to ask for it by name.
 void SetRenumbering(DISPID offset);

@@ -17,6 +17,13 @@ IDispatch* ServeExcelApplication(std::shared_ptr<ExcelSession> excel);
 // Application.Quit: the server ends once the call has been answered.
 void ApplicationQuit();
 
+// A property the server lets the client set and otherwise ignores.
+inline Member AcceptSetting() {
+  return [](const CallArguments& arguments, VARIANT&) {
+    if (arguments.Count() != 1) throw AutomationError("a setting takes one value");
+  };
+}
+
 // A value as the office sends it: numbers and Booleans the model reports as its "mixed" value (cells that
 // disagree, Word's wdUndefined) travel as Null, as Excel sends them; a reader takes Null for that value.
 template <typename Number>

@@ -22,6 +22,10 @@ Member ServeQuit(std::shared_ptr<WordApplication>) {
   return [](const CallArguments&, VARIANT&) { ApplicationQuit(); };
 }
 
+// Settings the server takes and ignores; the call record shows them.
+Member ServeAutomationSecurity(std::shared_ptr<WordApplication>) { return AcceptSetting(); }
+Member ServeDisplayAlerts(std::shared_ptr<WordApplication>) { return AcceptSetting(); }
+
 WORD_OBJECTS(SERVE_OBJECT)
 
 }  // namespace
