@@ -1,8 +1,8 @@
 #include "scoring/question_dispatcher.h"
 
-#include <cstdio>
 #include <exception>
 
+#include "base/diagnostics.h"
 #include "base/folder_name.h"
 #include "base/ini_file.h"
 #include "base/split_string.h"
@@ -30,7 +30,7 @@ void ReportScoringProblem(const std::string& type, const std::string& rid, const
   } else {
     return;
   }
-  std::fprintf(stderr, "examhost: %s question %s: %s\n", type.c_str(), AnsiToUtf8(rid).c_str(), problem.c_str());
+  Diagnose(type + " question " + AnsiToUtf8(rid) + ": " + problem);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // working folder lies in the install tree's server folder ([webserver] path). Another program's nginx or
 // php-cgi on the machine is never counted nor killed.
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "base/ini_file.h"
 #include "platform/process.h"
@@ -48,6 +50,10 @@ class ServerSupervisor : public Server {
   // <exe folder>\<[webserver] path>: the folder that holds the nginx and php folders.
   std::string BaseFolder() const;
 
+  // Why the last launch of each server failed, one line each ("nginx could not be started: <cause>");
+  // empty when both launches worked, also when a server then ended on its own.
+  std::vector<std::string> LaunchFailures() const;
+
   bool nginxStarted = false;
   bool phpStarted = false;
 
@@ -55,4 +61,6 @@ class ServerSupervisor : public Server {
   bool Owns(const ProcessEntry& process) const;
 
   std::string path_;
+  std::error_code nginxLaunch_;
+  std::error_code phpLaunch_;
 };

@@ -1,8 +1,7 @@
 #include "ui/win32/exam_window.h"
 
-#include <cstdio>
-
 #include "automation/office_backend.h"
+#include "base/diagnostics.h"
 #include "base/texts.h"
 #include "platform/codepage.h"
 #include "platform/win32/browser_emulation.h"
@@ -46,7 +45,7 @@ bool Win32ExamWindow::Run(SplashWindow& splash, UpdateReadyRelay& relay) {
     if (window_) DestroyWindow(window_);
     window_ = nullptr;
     ShowMessageBox(nullptr, AnsiText(BROWSER_MISSING));
-    std::fprintf(stderr, "examhost: %s\n", std::string(BROWSER_MISSING).c_str());
+    Diagnose(BROWSER_MISSING);
     return false;
   }
   // The update thread waits in SendMessage until the prompt was answered; once the window is gone the
