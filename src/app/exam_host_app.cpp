@@ -13,11 +13,11 @@
 #include "update/update_files.h"
 #include "webserver/port_allocation.h"
 
-ExamHostApp::ExamHostApp() : ExamHostApp(GetExeFolder()) {}
+ExamHostApp::ExamHostApp() : ExamHostApp(GetInstallFolder()) {}
 
-ExamHostApp::ExamHostApp(const std::string& exeFolder, StartupTiming timing)
-    : supervisor(std::make_unique<ServerSupervisor>(exeFolder)),
-      configuration(std::make_unique<IniFile>(IniFile::Configuration(exeFolder))),
+ExamHostApp::ExamHostApp(const std::string& installFolder, StartupTiming timing)
+    : supervisor(std::make_unique<ServerSupervisor>(installFolder)),
+      configuration(std::make_unique<IniFile>(IniFile::Configuration(installFolder))),
       timing_(timing) {
   if (configuration->Exists()) configuration->ReadString("version", "version", currentVersion, 260);
   updateFolder = UpdateFolder(*configuration);

@@ -131,6 +131,6 @@ bool UseInstanceTreeIfTemplate() {
     Diagnose("cannot prepare the user's copy of the install: " + error);
     return false;
   }
-  SetExeFolder(InsidePath(folders.tree));
+  SetInstallFolder(InsidePath(folders.tree));
   return true;
 }

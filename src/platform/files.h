@@ -7,8 +7,8 @@
 
 // The install folder, where the configuration, the servers and the update folder live, without a trailing
 // backslash: the running executable's folder, unless a per-user instance tree was set to stand in for it.
-std::string GetExeFolder();
-void SetExeFolder(const std::string& folder);
+std::string GetInstallFolder();
+void SetInstallFolder(const std::string& folder);
 
 // The folder of the running executable file itself (where the program's own modules are), always.
 std::string GetProgramFolder();

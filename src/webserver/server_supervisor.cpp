@@ -35,9 +35,9 @@ bool LiesIn(const std::string& path, const std::string& folder) {
 
 }  // namespace
 
-Server::Server(const std::string& exeFolder) : configuration_(IniFile::Configuration(exeFolder)) {}
+Server::Server(const std::string& installFolder) : configuration_(IniFile::Configuration(installFolder)) {}
 
-ServerSupervisor::ServerSupervisor(const std::string& exeFolder) : Server(exeFolder) { Init(); }
+ServerSupervisor::ServerSupervisor(const std::string& installFolder) : Server(installFolder) { Init(); }
 
 int ServerSupervisor::Init() {
   nginxStarted = false;
@@ -47,7 +47,7 @@ int ServerSupervisor::Init() {
   return 0;
 }
 
-std::string ServerSupervisor::BaseFolder() const { return configuration_.ExeFolder() + "\\" + path_; }
+std::string ServerSupervisor::BaseFolder() const { return configuration_.InstallFolder() + "\\" + path_; }
 
 bool ServerSupervisor::Start() {
   std::string base = BaseFolder();

@@ -15,8 +15,8 @@ inline constexpr const char* PHP_IMAGE = "php-cgi.exe";
 
 class Server {
  public:
-  // Opens its own accessor on the configuration of the install tree in `exeFolder`.
-  explicit Server(const std::string& exeFolder);
+  // Opens its own accessor on the configuration of the install tree in `installFolder`.
+  explicit Server(const std::string& installFolder);
   virtual ~Server() = default;
 
   virtual int Init() = 0;
@@ -29,7 +29,7 @@ class Server {
 
 class ServerSupervisor : public Server {
  public:
-  explicit ServerSupervisor(const std::string& exeFolder);
+  explicit ServerSupervisor(const std::string& installFolder);
 
   // Clears both flags and reads [webserver] path. Always 0.
   int Init() override;
@@ -47,7 +47,7 @@ class ServerSupervisor : public Server {
   // the start page can be asked for.
   bool Answering() const;
 
-  // <exe folder>\<[webserver] path>: the folder that holds the nginx and php folders.
+  // <install folder>\<[webserver] path>: the folder that holds the nginx and php folders.
   std::string BaseFolder() const;
 
   // Why the last launch of each server failed, one line each ("nginx could not be started: <cause>");

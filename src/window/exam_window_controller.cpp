@@ -70,7 +70,7 @@ int ExamWindowController::OnUpdateReady() {
     m_updatePending = true;
     return 0;
   }
-  return ::OnUpdateReady(m_view, m_config.ExeFolder());
+  return ::OnUpdateReady(m_view, m_config.InstallFolder());
 }
 
 void ExamWindowController::OnTimer(int id) {

@@ -72,7 +72,7 @@ bool Install(const std::string& installFolder, const std::string& updateFolder) 
 
 int main() {
   if (!UseInstanceTreeIfTemplate()) return 1;
-  std::string installFolder = GetExeFolder();
+  std::string installFolder = GetInstallFolder();
   std::string hostPath = installFolder + "\\" + std::string(HOST_IMAGE);
   std::string updateFolder = UpdateFolder(IniFile::Configuration(installFolder));
   // The running host is the program file itself, also when a user's instance tree links to it.
