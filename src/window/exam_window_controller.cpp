@@ -24,7 +24,7 @@ ExamWindowController::ExamWindowController(ExamView& view, ServerSupervisor& sup
 
 ExamWindowController::~ExamWindowController() { EndScoring(); }
 
-std::string ExamWindowController::OnInitDialog() {
+std::string ExamWindowController::PrepareStartUrl() {
   BuildBaseUrl();
   m_config.ReadString("server", "index", m_index, kIndexSize);
   return StartUrl();

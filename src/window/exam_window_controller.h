@@ -56,7 +56,7 @@ class ExamWindowController {
 
   // The configuration-driven part of the window's initialisation: builds the base URL, reads
   // [server] index and returns the start URL the browser is sent to.
-  std::string OnInitDialog();
+  std::string PrepareStartUrl();
   void BuildBaseUrl();
   std::string StartUrl() const;
 

@@ -91,7 +91,7 @@ void GtkExamWindow::Run(SplashWindow& splash, int channel, UpdateReadyRelay& rel
   CreateWindow();
   CreateView();
   sources_.push_back(g_timeout_add(WATCHDOG_PERIOD_MS, OnWatchdog, this));
-  std::string startUrl = dlg_.OnInitDialog();
+  std::string startUrl = dlg_.PrepareStartUrl();
   gtk_widget_show_all(window_);
   TraceStep("exam window shown");
   Navigate(AnsiToUtf8(startUrl));

@@ -114,7 +114,7 @@ bool Win32ExamWindow::OnInitDialog() {
   }
   cover_.Create(window_);
   SetTimer(window_, WATCHDOG_TIMER, WATCHDOG_PERIOD_MS, nullptr);
-  std::string startUrl = dlg_.OnInitDialog();
+  std::string startUrl = dlg_.PrepareStartUrl();
   browser_.KeepDropsAndDialogsOut();
   browser_.Navigate(startUrl);
   // The splash goes a second after the start page was asked for, while the window's loop runs on.
