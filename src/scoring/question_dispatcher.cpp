@@ -76,8 +76,8 @@ int ScoreQuestion(ResultRecord& result, const std::string& webRoot, const std::s
     documentPath = webRoot + "operation\\" + rid + "\\" + type + "\\" + fileName;
   if (IsFolderName(fileName) && IsFolderName(criteriaName))
     criteriaPath = webRoot + "score\\" + type + "\\" + criteriaName;
-  ScorerOutcome outcome = CallScorer(scorer, type, documentPath, criteriaPath, result[RESULT_MSG]);
+  ScorerOutcome outcome = CallScorer(scorer, type, documentPath, criteriaPath, result.msg);
   ReportScoringProblem(type, rid, outcome, documentPath, criteriaPath);
-  result[RESULT_RS] = ResultStatus(outcome.maximum, outcome.achieved);
+  result.rs = ResultStatus(outcome.maximum, outcome.achieved);
   return outcome.achieved;
 }

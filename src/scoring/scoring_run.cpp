@@ -33,10 +33,10 @@ void RunQuestions(const IniFile& config, int port, const std::string& webRoot, c
     scored(type);
     if (stopped()) return;  // a question cut short by the end of the program is not reported as scored
     HttpPost(host, port, reportPath,
-             HttpFields{{"bid", result[RESULT_BID]},
-                        {"msg", result[RESULT_MSG]},
-                        {"rid", result[RESULT_RID]},
-                        {"rs", result[RESULT_RS]},
+             HttpFields{{"bid", result.bid},
+                        {"msg", result.msg},
+                        {"rid", result.rid},
+                        {"rs", result.rs},
                         {"score", std::to_string(score)},
                         {"type", type}},
              control.limits);
