@@ -73,11 +73,13 @@ int ExamWindowController::OnUpdateReady() {
   return ::OnUpdateReady(m_view, m_config.InstallFolder());
 }
 
-void ExamWindowController::OnTimer(int id) {
-  if (id == SCORING_TIMER && m_scoring && m_runDone) FinishScoring();
-  if (id != WATCHDOG_TIMER) return;
+void ExamWindowController::OnWatchdogTimer() {
   m_supervisor.CheckHealth();
   m_supervisor.Start();
+}
+
+void ExamWindowController::OnScoringTimer() {
+  if (m_scoring && m_runDone) FinishScoring();
 }
 
 void ExamWindowController::OnBeforeNavigate(const std::string& url, NavigationDecision decide) {

@@ -35,7 +35,7 @@ class ExamView : public UpdateWindow {
   // Restores the window (undoing a minimise) and brings it to the front.
   virtual void Activate() = 0;
   // Shows (true) or removes the hand-in notice: a busy pointer and SCORING_NOTICE centred over the page.
-  // While it is shown the shell calls OnTimer(SCORING_TIMER) every SCORING_PERIOD_MS.
+  // While it is shown the shell calls OnScoringTimer every SCORING_PERIOD_MS.
   virtual void ShowScoringNotice(bool shown) = 0;
   // An OK-only message box owned by the window; the text is in the ANSI code page.
   virtual void ShowMessage(const std::string& text) = 0;
@@ -73,8 +73,9 @@ class ExamWindowController {
   // brings it to the front. During a hand-in the window only comes to the front.
   void OnClose();
   // The watchdog (WATCHDOG_TIMER, every second): relaunches a server that is no longer running.
-  // SCORING_TIMER: ends the hand-in once its run has finished.
-  void OnTimer(int id);
+  void OnWatchdogTimer();
+  // The hand-in's tick (SCORING_TIMER): ends the hand-in once its run has finished.
+  void OnScoringTimer();
   // The update thread's report, on the window's thread: the update prompt, held until a hand-in ends.
   int OnUpdateReady();
   // Every navigation of the page or a frame, before it loads; `url` in the ANSI code page. An open-file

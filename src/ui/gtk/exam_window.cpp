@@ -210,7 +210,7 @@ void GtkExamWindow::ShowScoringNotice(bool shown) {
 
 gboolean GtkExamWindow::OnScoringTick(gpointer self) {
   auto* window = static_cast<GtkExamWindow*>(self);
-  window->dlg_.OnTimer(SCORING_TIMER);
+  window->dlg_.OnScoringTimer();
   if (window->dlg_.Scoring()) return G_SOURCE_CONTINUE;
   window->scoringTimer_ = 0;
   return G_SOURCE_REMOVE;
@@ -278,6 +278,6 @@ gboolean GtkExamWindow::OnSplashTime(gpointer self) {
 }
 
 gboolean GtkExamWindow::OnWatchdog(gpointer self) {
-  static_cast<GtkExamWindow*>(self)->dlg_.OnTimer(WATCHDOG_TIMER);
+  static_cast<GtkExamWindow*>(self)->dlg_.OnWatchdogTimer();
   return G_SOURCE_CONTINUE;
 }

@@ -165,7 +165,8 @@ void Win32ExamWindow::OnTimer(UINT_PTR id) {
     splash_->Destroy();
     return;
   }
-  dlg_.OnTimer(static_cast<int>(id));
+  if (id == WATCHDOG_TIMER) dlg_.OnWatchdogTimer();
+  if (id == SCORING_TIMER) dlg_.OnScoringTimer();
   if (id == SCORING_TIMER && !dlg_.Scoring()) KillTimer(window_, SCORING_TIMER);
 }
 

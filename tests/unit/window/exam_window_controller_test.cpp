@@ -122,7 +122,7 @@ TEST(ExamWindowController, HandInRunsBesideTheWindowAndLoadsItsPageAfterTheRepor
 
   for (int tick = 0; tick < 100 && dlg.Scoring(); ++tick) {
     std::this_thread::sleep_for(std::chrono::milliseconds(SCORING_PERIOD_MS));
-    dlg.OnTimer(SCORING_TIMER);
+    dlg.OnScoringTimer();
   }
   EXPECT_EQ(decisions, (std::vector<bool>{false, true}));
   EXPECT_EQ(site.Requests().size(), 6u);

@@ -41,7 +41,7 @@ struct HandInSite {
   // One turn of the window's loop: the scoring tick.
   bool Tick() {
     std::this_thread::sleep_for(std::chrono::milliseconds(SCORING_PERIOD_MS));
-    dlg->OnTimer(SCORING_TIMER);
+    dlg->OnScoringTimer();
     return true;
   }
 
