@@ -67,7 +67,7 @@ void Style(GtkWidget* widget, GtkCssProvider* css, const char* name) {
 gboolean Swallow(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
 
 // A held navigation decision: the window's loop runs on during a hand-in, so WebKit must not finalise it.
-NavigationDecision Held(WebKitPolicyDecision* decision) {
+NavigationDecision DeferredDecision(WebKitPolicyDecision* decision) {
   std::shared_ptr<WebKitPolicyDecision> held(WEBKIT_POLICY_DECISION(g_object_ref(decision)), g_object_unref);
   return [held](bool load) {
     if (load)
@@ -245,7 +245,7 @@ gboolean GtkExamWindow::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* dec
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  static_cast<GtkExamWindow*>(self)->controller_.OnBeforeNavigate(Utf8ToAnsi(uri), Held(decision));
+  static_cast<GtkExamWindow*>(self)->controller_.OnBeforeNavigate(Utf8ToAnsi(uri), DeferredDecision(decision));
   return TRUE;
 }
 
