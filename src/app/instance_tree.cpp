@@ -105,7 +105,8 @@ bool IsUserFile(const std::string& relative) {
 std::string PrepareInstanceTree(const std::string& programFolder, const InstallTemplate& source,
                                 const InstanceFolders& folders) {
   std::string tree = InsidePath(folders.tree);
-  if (OsStatus made = CreateFolders(tree); !made) return "cannot create " + folders.tree + ": " + made.error().message();
+  if (OsStatus made = CreateFolders(tree); !made)
+    return "cannot create " + folders.tree + ": " + made.error().message();
   std::string stampPath = tree + "\\" + std::string(TEMPLATE_STAMP_FILE);
   std::string stamp;
   if (!ReadFileBytes(stampPath, stamp) || stamp != source.stamp) {

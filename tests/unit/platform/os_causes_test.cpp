@@ -21,7 +21,8 @@ TEST(OsCauses, FailedCallsSayWhy) {
     std::function<std::error_code()> run;
     std::errc cause;
   } cases[] = {
-      {"read a missing file", [&] { return ReadFileBytes(missing, bytes).error(); }, std::errc::no_such_file_or_directory},
+      {"read a missing file", [&] { return ReadFileBytes(missing, bytes).error(); },
+       std::errc::no_such_file_or_directory},
       {"replace a file in a missing folder", [&] { return ReplaceFileAtomically(missing + "\\f", "x").error(); },
        std::errc::no_such_file_or_directory},
       {"create a folder that is there", [&] { return CreateFolder(folder.Inside() + "\\present").error(); },
