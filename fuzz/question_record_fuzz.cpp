@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   };
   ResultRecord result;
   ScoreQuestion(result, kWebRoot, record, type, scorer);
-  if (result[RESULT_RS] != "1" && result[RESULT_RS] != "2") __builtin_trap();
+  if (result.rs != "1" && result.rs != "2") __builtin_trap();
   return 0;
 }

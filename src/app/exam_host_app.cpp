@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 
+#include "base/diagnostics.h"
 #include "base/startup_trace.h"
 #include "base/texts.h"
 #include "platform/codepage.h"
@@ -13,11 +13,11 @@
 #include "update/update_files.h"
 #include "webserver/port_allocation.h"
 
-ExamHostApp::ExamHostApp() : ExamHostApp(GetExeFolder()) {}
+ExamHostApp::ExamHostApp() : ExamHostApp(GetInstallFolder()) {}
 
-ExamHostApp::ExamHostApp(const std::string& exeFolder, StartupTiming timing)
-    : supervisor(std::make_unique<ServerSupervisor>(exeFolder)),
-      configuration(std::make_unique<IniFile>(IniFile::Configuration(exeFolder))),
+ExamHostApp::ExamHostApp(const std::string& installFolder, StartupTiming timing)
+    : supervisor(std::make_unique<ServerSupervisor>(installFolder)),
+      configuration(std::make_unique<IniFile>(IniFile::Configuration(installFolder))),
       timing_(timing) {
   if (configuration->Exists()) configuration->ReadString("version", "version", currentVersion, 260);
   updateFolder = UpdateFolder(*configuration);
@@ -33,8 +33,9 @@ int ExamHostApp::StartWebServer(const StartupWait& wait) {
   if (failed) {
     bool aboutServers = failed == MSG_SERVER_FOLDER_MISSING || failed == MSG_SERVER_NOT_STARTED;
     std::string concerned = aboutServers ? serverFolder_ : configuration->Path();
-    std::fprintf(stderr, "examhost: %s (%s)\n", AnsiToUtf8(MessageString(failed)).c_str(),
-                 NativePath(concerned).c_str());
+    Diagnose(AnsiToUtf8(MessageString(failed)) + " (" + NativePath(concerned) + ")");
+    if (failed == MSG_SERVER_NOT_STARTED)
+      for (const std::string& line : supervisor->LaunchFailures()) Diagnose(line);
   }
   return failed;
 }

@@ -25,8 +25,8 @@ using StartupWait = std::function<void(int milliseconds)>;
 
 class ExamHostApp {
  public:
-  // The application of the install tree in `exeFolder` (the running executable's folder by default).
-  explicit ExamHostApp(const std::string& exeFolder, StartupTiming timing = {});
+  // The application of the install tree in `installFolder` (the running executable's folder by default).
+  explicit ExamHostApp(const std::string& installFolder, StartupTiming timing = {});
   ExamHostApp();
   virtual ~ExamHostApp();
   ExamHostApp(const ExamHostApp&) = delete;
@@ -57,7 +57,7 @@ class ExamHostApp {
   bool serverReady = true;
   std::unique_ptr<ServerSupervisor> supervisor;
   std::unique_ptr<IniFile> configuration;
-  std::string updateFolder;    // UpdateFolder: <exe folder>\<[download] path, or the default>
+  std::string updateFolder;    // UpdateFolder: <install folder>\<[download] path, or the default>
   std::string currentVersion;  // [version] version
 
  protected:

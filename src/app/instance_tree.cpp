@@ -1,8 +1,8 @@
 #include "app/instance_tree.h"
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "base/diagnostics.h"
 #include "base/ini_file.h"
 #include "platform/files.h"
 #include "platform/folder_tree.h"
@@ -37,7 +37,8 @@ std::string CopyTemplate(const std::string& data, const std::string& tree) {
   for (const std::string& relative : ListFilesBelow(data)) {
     std::string target = tree + "\\" + relative;
     if (relative.back() == '\\') {
-      if (!CreateFolders(target)) return "cannot create " + NativePath(target);
+      if (OsStatus made = CreateFolders(target); !made)
+        return "cannot create " + NativePath(target) + ": " + made.error().message();
       continue;
     }
     if (IsUserFile(relative) && PathExists(target)) {
@@ -104,7 +105,8 @@ bool IsUserFile(const std::string& relative) {
 std::string PrepareInstanceTree(const std::string& programFolder, const InstallTemplate& source,
                                 const InstanceFolders& folders) {
   std::string tree = InsidePath(folders.tree);
-  if (!CreateFolders(tree)) return "cannot create " + folders.tree;
+  if (OsStatus made = CreateFolders(tree); !made)
+    return "cannot create " + folders.tree + ": " + made.error().message();
   std::string stampPath = tree + "\\" + std::string(TEMPLATE_STAMP_FILE);
   std::string stamp;
   if (!ReadFileBytes(stampPath, stamp) || stamp != source.stamp) {
@@ -113,7 +115,8 @@ std::string PrepareInstanceTree(const std::string& programFolder, const InstallT
       for (const std::string& name : ListFolder(programFolder))
         if (name != TEMPLATE_MARKER_FILE) LinkTo(tree + "\\" + name, programFolder + "\\" + name);
     // Written last, so an interrupted copy is done again at the next start.
-    if (!ReplaceFileAtomically(stampPath, source.stamp)) return "cannot write " + NativePath(stampPath);
+    if (OsStatus written = ReplaceFileAtomically(stampPath, source.stamp); !written)
+      return "cannot write " + NativePath(stampPath) + ": " + written.error().message();
   }
   LinkServerFolders(tree, folders);
   return "";
@@ -126,9 +129,9 @@ bool UseInstanceTreeIfTemplate() {
   InstanceFolders folders = ResolveInstanceFolders(CurrentXdgEnvironment());
   std::string error = PrepareInstanceTree(programFolder, *source, folders);
   if (!error.empty()) {
-    std::fprintf(stderr, "examhost: cannot prepare the user's copy of the install: %s\n", error.c_str());
+    Diagnose("cannot prepare the user's copy of the install: " + error);
     return false;
   }
-  SetExeFolder(InsidePath(folders.tree));
+  SetInstallFolder(InsidePath(folders.tree));
   return true;
 }

@@ -54,5 +54,5 @@ std::string PrepareInstanceTree(const std::string& programFolder, const InstallT
                                 const InstanceFolders& folders);
 
 // At the start of a program: when its folder is a template, prepares the user's tree and makes it the
-// install folder (SetExeFolder). False, with one line on standard error, when the tree could not be made.
+// install folder (SetInstallFolder). False, with one line on standard error, when the tree could not be made.
 bool UseInstanceTreeIfTemplate();

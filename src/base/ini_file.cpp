@@ -46,21 +46,21 @@ IniReadCache::~IniReadCache() {
   if (files_) parsedFiles = nullptr;
 }
 
-IniFile::IniFile() : IniFile(GetExeFolder(), true) {}
+IniFile::IniFile() : IniFile(GetInstallFolder(), true) {}
 
-IniFile::IniFile(const std::string& path) : path_(path), exeFolder_(GetExeFolder()) {
+IniFile::IniFile(const std::string& path) : path_(path), installFolder_(GetInstallFolder()) {
   if (path_.empty()) ChooseConfiguration();
 }
 
-IniFile::IniFile(const std::string& exeFolder, bool) : exeFolder_(exeFolder) { ChooseConfiguration(); }
+IniFile::IniFile(const std::string& installFolder, bool) : installFolder_(installFolder) { ChooseConfiguration(); }
 
-IniFile IniFile::Configuration(const std::string& exeFolder) { return IniFile(exeFolder, true); }
+IniFile IniFile::Configuration(const std::string& installFolder) { return IniFile(installFolder, true); }
 
 void IniFile::ChooseConfiguration() {
-  path_ = exeFolder_ + "\\conf\\global.ini";
+  path_ = installFolder_ + "\\conf\\global.ini";
   state_ = INI_FOUND;
   if (PathExists(path_)) return;
-  path_ = exeFolder_ + "\\conf\\global.ini-dist";
+  path_ = installFolder_ + "\\conf\\global.ini-dist";
   state_ = PathExists(path_) ? INI_DIST : INI_MISSING;
 }
 

@@ -20,15 +20,15 @@ enum IniState {
 
 class IniFile {
  public:
-  // The configuration file of the running program: <exe folder>\conf\global.ini, or global.ini-dist.
+  // The configuration file of the running program: <install folder>\conf\global.ini, or global.ini-dist.
   IniFile();
   // A given file; an empty path means the configuration file.
   explicit IniFile(const std::string& path);
-  // The configuration file of the install tree in `exeFolder`.
-  static IniFile Configuration(const std::string& exeFolder);
+  // The configuration file of the install tree in `installFolder`.
+  static IniFile Configuration(const std::string& installFolder);
 
   const std::string& Path() const { return path_; }
-  const std::string& ExeFolder() const { return exeFolder_; }
+  const std::string& InstallFolder() const { return installFolder_; }
   IniState State() const { return state_; }
 
   bool Exists() const;
@@ -44,11 +44,11 @@ class IniFile {
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
  private:
-  IniFile(const std::string& exeFolder, bool);
+  IniFile(const std::string& installFolder, bool);
   void ChooseConfiguration();
 
   std::string path_;
-  std::string exeFolder_;
+  std::string installFolder_;
   IniState state_ = INI_FOUND;
 };
 

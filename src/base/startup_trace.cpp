@@ -3,6 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "base/diagnostics.h"
 
 namespace {
 
@@ -22,5 +25,7 @@ void TraceStep(const char* step) {
   static const bool wanted = TraceWanted();
   if (!wanted) return;
   double ms = std::chrono::duration<double, std::milli>(Clock::now() - kLoaded).count();
-  std::fprintf(stderr, "examhost trace: %8.1f %s\n", ms, step);
+  char elapsed[32];
+  std::snprintf(elapsed, sizeof elapsed, "%8.1f ", ms);
+  Diagnose("trace", std::string(elapsed) + step);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A developer's trace of the start-up. With EXAMHOST_TRACE set (to anything but an empty value) in the
 // environment, every step writes one line to standard error:
-//   examhost trace: <milliseconds since the program was loaded> <step>
+//   <program> trace: <milliseconds since the program was loaded> <step>
 // Without it nothing is written and a step costs one test of a flag.
 
 // Notes that `step` (plain text) was reached now. Safe from any thread.

@@ -13,10 +13,10 @@ std::string Setting(const IniFile& config, const char* key) {
 
 }  // namespace
 
-std::string WebRoot() { return WebRoot(GetExeFolder()); }
+std::string WebRoot() { return WebRoot(GetInstallFolder()); }
 
-std::string WebRoot(const std::string& exeFolder) {
-  IniFile config = IniFile::Configuration(exeFolder);
-  return exeFolder + "\\" + Setting(config, "path") + "\\" + Setting(config, "webserver") + "\\" +
+std::string WebRoot(const std::string& installFolder) {
+  IniFile config = IniFile::Configuration(installFolder);
+  return installFolder + "\\" + Setting(config, "path") + "\\" + Setting(config, "webserver") + "\\" +
          Setting(config, "webroot") + "\\";
 }

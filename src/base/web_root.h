@@ -5,5 +5,5 @@
 #include <string>
 
 std::string WebRoot();
-// The same for the install tree in `exeFolder`.
-std::string WebRoot(const std::string& exeFolder);
+// The same for the install tree in `installFolder`.
+std::string WebRoot(const std::string& installFolder);

@@ -55,8 +55,10 @@ bool LinkTo(const std::string& link, const std::string& target) {
   return !error;
 }
 
-bool CreateFolders(const std::string& folder) {
+OsStatus CreateFolders(const std::string& folder) {
   std::error_code error;
   fs::create_directories(NativePath(folder), error);
-  return fs::is_directory(NativePath(folder), error);
+  std::error_code unreadable;
+  if (fs::is_directory(NativePath(folder), unreadable)) return {};
+  return error ? error : OsError(std::errc::not_a_directory);
 }

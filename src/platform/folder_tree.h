@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/os_result.h"
+
 // The path of every file and folder below `folder` (searched through all subfolders) relative to it, with
 // '\' between its parts and at the end of a folder's; empty when the folder cannot be read.
 std::vector<std::string> ListFilesBelow(const std::string& folder);
@@ -18,8 +20,8 @@ bool CopyFileReplacing(const std::string& from, const std::string& to);
 // holding files). False when it could not.
 bool LinkTo(const std::string& link, const std::string& target);
 
-// Creates a folder and its missing parents; true when it exists afterwards.
-bool CreateFolders(const std::string& folder);
+// Creates a folder and its missing parents; succeeds when it exists afterwards.
+OsStatus CreateFolders(const std::string& folder);
 
 // True when the user may create files in the folder.
 bool IsWritableFolder(const std::string& folder);

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
-// Starts `program` with `arguments` and its temporary files in `tempFolder`; returns its process id, or -1
-// when it could not be started.
-int StartOfficeProcess(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& tempFolder);
+#include "platform/os_result.h"
+
+// Starts `program` with `arguments` and its temporary files in `tempFolder`; returns its process id, or
+// why it could not be started.
+OsResult<int> StartOfficeProcess(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& tempFolder);
 
 // True while the process runs. Once it has ended (and has been reaped), `exitCode` holds its exit code,
 // or 128 + the signal that ended it.
@@ -24,11 +26,7 @@ void KillOfficeProcess(int pid);
 // end now; whoever waits on one of them sees it ended and reaps it.
 void EndOfficeProcesses();
 
-// A new empty folder below the system's temporary folder, named after `prefix`; empty when none could
-// be made. RemoveFolderTree deletes a folder with everything in it.
-std::string CreatePrivateFolder(const std::string& prefix);
+// A new empty folder below the system's temporary folder, named after `prefix`, or why none could be
+// made. RemoveFolderTree deletes a folder with everything in it.
+OsResult<std::string> CreatePrivateFolder(const std::string& prefix);
 void RemoveFolderTree(const std::string& folder);
-
-// Removes the pipe file that an office killed while listening on pipe `name` leaves behind in /tmp (Windows
-// pipes leave nothing behind).
-void RemoveOfficePipe(const std::string& name);

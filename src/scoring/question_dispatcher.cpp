@@ -1,8 +1,8 @@
 #include "scoring/question_dispatcher.h"
 
-#include <cstdio>
 #include <exception>
 
+#include "base/diagnostics.h"
 #include "base/folder_name.h"
 #include "base/ini_file.h"
 #include "base/split_string.h"
@@ -30,7 +30,7 @@ void ReportScoringProblem(const std::string& type, const std::string& rid, const
   } else {
     return;
   }
-  std::fprintf(stderr, "examhost: %s question %s: %s\n", type.c_str(), AnsiToUtf8(rid).c_str(), problem.c_str());
+  Diagnose(type + " question " + AnsiToUtf8(rid) + ": " + problem);
 }
 
 }  // namespace
@@ -76,8 +76,8 @@ int ScoreQuestion(ResultRecord& result, const std::string& webRoot, const std::s
     documentPath = webRoot + "operation\\" + rid + "\\" + type + "\\" + fileName;
   if (IsFolderName(fileName) && IsFolderName(criteriaName))
     criteriaPath = webRoot + "score\\" + type + "\\" + criteriaName;
-  ScorerOutcome outcome = CallScorer(scorer, type, documentPath, criteriaPath, result[RESULT_MSG]);
+  ScorerOutcome outcome = CallScorer(scorer, type, documentPath, criteriaPath, result.msg);
   ReportScoringProblem(type, rid, outcome, documentPath, criteriaPath);
-  result[RESULT_RS] = ResultStatus(outcome.maximum, outcome.achieved);
+  result.rs = ResultStatus(outcome.maximum, outcome.achieved);
   return outcome.achieved;
 }

@@ -1,17 +1,20 @@
 #pragma once
 // One question of a hand-in: the record "rid|file name|bid" a question list returns, turned into the
 // candidate's file below operation\ and the criteria file below score\, scored by the scorer of its type.
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "scorers/scorer_entry.h"
 
-// What is reported for one question, by index: rid, bid, rs ("1" full marks, "2" otherwise) and msg
-// (the feedback items).
-enum ResultIndex { RESULT_RID = 0, RESULT_BID = 1, RESULT_RS = 2, RESULT_MSG = 3 };
-using ResultRecord = std::array<std::string, 4>;
+// What is reported for one question, each field under the name of the form field it is sent as.
+struct ResultRecord {
+  std::string rid;  // the question: the record's first piece
+  std::string bid;  // the record's third piece, passed through
+  std::string rs;   // "1" full marks, "2" otherwise
+  std::string msg;  // the feedback items
+  bool operator==(const ResultRecord&) const = default;
+};
 
 // The scorer entry by question type: calls the scorer of `type` with the contract of scorer_entry.h
 // (`documentPath` is not used by the Windows scorer) and returns its result, or NO_SCORER when the type

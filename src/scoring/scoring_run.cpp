@@ -2,7 +2,7 @@
 
 #include "base/mbcs.h"
 #include "scoring/http_client.h"
-#include "scoring/office_head_start.h"
+#include "scoring/prestarted_office.h"
 
 namespace {
 
@@ -33,10 +33,10 @@ void RunQuestions(const IniFile& config, int port, const std::string& webRoot, c
     scored(type);
     if (stopped()) return;  // a question cut short by the end of the program is not reported as scored
     HttpPost(host, port, reportPath,
-             HttpFields{{"bid", result[RESULT_BID]},
-                        {"msg", result[RESULT_MSG]},
-                        {"rid", result[RESULT_RID]},
-                        {"rs", result[RESULT_RS]},
+             HttpFields{{"bid", result.bid},
+                        {"msg", result.msg},
+                        {"rid", result.rid},
+                        {"rs", result.rs},
                         {"score", std::to_string(score)},
                         {"type", type}},
              control.limits);
@@ -53,12 +53,12 @@ void RunScoring(const IniFile& config, int port, const ScorerContext& context, c
   }
   // Both offices start together: the Excel one is up by the time its question comes, and on two or more
   // processors two starts side by side take little longer than one.
-  OfficeHeadStart<WordSession> word(context.startWord);
+  PrestartedOffice<WordSession> word(context.startWord);
   // The Excel office has time before its question: it readies itself for opening a workbook meanwhile.
-  OfficeHeadStart<ExcelSession> excel(context.startExcel, [](ExcelSession& office) { office.Prepare(); });
+  PrestartedOffice<ExcelSession> excel(context.startExcel, [](ExcelSession& office) { office.Prepare(); });
   ScorerContext ahead = context;
-  ahead.startWord = [&word] { return word.Take(); };
-  ahead.startExcel = [&excel] { return excel.Take(); };
+  ahead.startWord = [&word] { return word.Borrow(); };
+  ahead.startExcel = [&excel] { return excel.Borrow(); };
   // A question's office that its scorer did not take (no file, a missing file) is ended at once.
   RunQuestions(config, port, context.webRoot, ScorerEntry(ahead), segment, control, [&](const std::string& type) {
     if (type == "word") word.Release();

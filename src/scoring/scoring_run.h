@@ -13,7 +13,7 @@
 // interface_score), `port` the local web port, `segment` the hand-in segment of the URL (trimmed; "exam"
 // when empty). A question whose scorer fails is reported as not scored and the run goes on.
 // When the context's sessions may move between threads, the Word and the Excel question's offices start
-// as the run begins, each on a thread of its own (office_head_start.h), so that office starts overlap the
+// as the run begins, each on a thread of its own (prestarted_office.h), so that office starts overlap the
 // requests and the scoring before them; each question still gets a fresh office of its own, and every
 // office has ended when the run returns. `startOfficesAhead` false starts each office in turn, when its
 // scorer asks for it.

@@ -99,7 +99,7 @@ UpdateCheck ReadUpdateCheck(const IniFile& config, const std::string& currentVer
   check.osName = GetOsName();
   check.currentVersion = currentVersion;
   check.updateFolder = updateFolder;
-  check.publisherKey = ReadPublisherKey(config.ExeFolder());
+  check.publisherKey = ReadPublisherKey(config.InstallFolder());
   return check;
 }
 

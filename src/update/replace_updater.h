@@ -8,9 +8,9 @@
 
 class UpdateReadyRelay;
 
-// When <exe folder>\update_<current version> exists, the updater in service becomes update.bak (replacing
+// When <install folder>\update_<current version> exists, the updater in service becomes update.bak (replacing
 // an older one) and the delivered one becomes the updater. A failed rename leaves the files as they were.
-void PutNewUpdaterInService(const std::string& exeFolder, const std::string& currentVersion);
+void PutNewUpdaterInService(const std::string& installFolder, const std::string& currentVersion);
 
 // PutNewUpdaterInService, then the update thread (StartUpdateThread), on every start. False when the thread
 // could not be started.

@@ -29,7 +29,7 @@ bool IsAcceptableVersion(std::string_view version) {
 std::string UpdateFolder(const IniFile& configuration) {
   std::string folder;
   configuration.ReadString("download", "path", folder, 260);
-  return configuration.ExeFolder() + "\\" + (folder.empty() ? std::string(DEFAULT_UPDATE_FOLDER) : folder);
+  return configuration.InstallFolder() + "\\" + (folder.empty() ? std::string(DEFAULT_UPDATE_FOLDER) : folder);
 }
 
 std::string VersionMarkerPath(const std::string& updateFolder) { return updateFolder + "\\version"; }
@@ -42,10 +42,10 @@ std::string PackageZipPath(const std::string& updateFolder, const std::string& v
   return updateFolder + "\\" + version + ".zip";
 }
 
-std::string UpdaterPath(const std::string& exeFolder) { return exeFolder + "\\" + std::string(UPDATER_IMAGE); }
+std::string UpdaterPath(const std::string& installFolder) { return installFolder + "\\" + std::string(UPDATER_IMAGE); }
 
-std::string NewUpdaterPath(const std::string& exeFolder, const std::string& version) {
-  return UpdaterPath(exeFolder) + "_" + version;
+std::string NewUpdaterPath(const std::string& installFolder, const std::string& version) {
+  return UpdaterPath(installFolder) + "_" + version;
 }
 
-std::string OldUpdaterPath(const std::string& exeFolder) { return UpdaterPath(exeFolder) + ".bak"; }
+std::string OldUpdaterPath(const std::string& installFolder) { return UpdaterPath(installFolder) + ".bak"; }

@@ -25,15 +25,15 @@ inline constexpr std::string_view DEFAULT_UPDATE_FOLDER = "updates";
 // update folder, so anything else could reach outside it.
 bool IsAcceptableVersion(std::string_view version);
 
-// <exe folder>\<[download] path>, DEFAULT_UPDATE_FOLDER when that key is empty.
+// <install folder>\<[download] path>, DEFAULT_UPDATE_FOLDER when that key is empty.
 std::string UpdateFolder(const IniFile& configuration);
 
 std::string VersionMarkerPath(const std::string& updateFolder);
 std::string PackageTmpPath(const std::string& updateFolder, const std::string& version);
 std::string PackageZipPath(const std::string& updateFolder, const std::string& version);
 
-// <exe folder>\update, <exe folder>\update_<version> (a delivered updater), <exe folder>\update.bak
+// <install folder>\update, <install folder>\update_<version> (a delivered updater), <install folder>\update.bak
 // (".exe" in each name on Windows).
-std::string UpdaterPath(const std::string& exeFolder);
-std::string NewUpdaterPath(const std::string& exeFolder, const std::string& version);
-std::string OldUpdaterPath(const std::string& exeFolder);
+std::string UpdaterPath(const std::string& installFolder);
+std::string NewUpdaterPath(const std::string& installFolder, const std::string& version);
+std::string OldUpdaterPath(const std::string& installFolder);

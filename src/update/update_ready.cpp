@@ -29,10 +29,10 @@ void UpdateReadyRelay::Send() {
   deliver();
 }
 
-int OnUpdateReady(UpdateWindow& window, const std::string& exeFolder) {
+int OnUpdateReady(UpdateWindow& window, const std::string& installFolder) {
   if (!window.AskYesNo(MessageString(MSG_UPDATE_PROMPT), AnsiText(UPDATE_PROMPT_CAPTION))) return 0;
   // Whether the updater starts is not examined: the program ends either way.
-  StartProgram(UpdaterPath(exeFolder), exeFolder);
+  StartProgram(UpdaterPath(installFolder), installFolder);
   window.Quit();
   return 0;
 }

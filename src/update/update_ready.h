@@ -58,4 +58,4 @@ class UpdateWindow {
 // on Yes starts the updater from the executable folder and ends the window; on No does nothing, so the
 // prompt comes again only at a later start. Returns 0.
 // (`class`: <windows.h> declares a function of the same name.)
-int OnUpdateReady(class UpdateWindow& window, const std::string& exeFolder);
+int OnUpdateReady(class UpdateWindow& window, const std::string& installFolder);

@@ -41,7 +41,7 @@ std::string ServerConfFolder(const IniFile& configuration) {
   std::string path, webserver;
   configuration.ReadString("webserver", "path", path, 260);
   configuration.ReadString("webserver", "webserver", webserver, 260);
-  return configuration.ExeFolder() + "\\" + path + "\\" + webserver + "\\conf\\";
+  return configuration.InstallFolder() + "\\" + path + "\\" + webserver + "\\conf\\";
 }
 
 // Loopback only: the exam server, its question bank and its score endpoint are for this machine alone.

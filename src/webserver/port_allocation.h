@@ -12,7 +12,7 @@ enum PortOutcome {
   SERVER_FOLDER_MISSING,  // the server configuration folder is missing or cannot be written
 };
 
-// The server configuration folder: <exe folder>\<[webserver] path>\<[webserver] webserver>\conf\.
+// The server configuration folder: <install folder>\<[webserver] path>\<[webserver] webserver>\conf\.
 std::string ServerConfFolder(const IniFile& configuration);
 
 // The one-line include files, exactly as the server configuration expects them.

@@ -35,9 +35,9 @@ bool LiesIn(const std::string& path, const std::string& folder) {
 
 }  // namespace
 
-Server::Server(const std::string& exeFolder) : configuration_(IniFile::Configuration(exeFolder)) {}
+Server::Server(const std::string& installFolder) : configuration_(IniFile::Configuration(installFolder)) {}
 
-ServerSupervisor::ServerSupervisor(const std::string& exeFolder) : Server(exeFolder) { Init(); }
+ServerSupervisor::ServerSupervisor(const std::string& installFolder) : Server(installFolder) { Init(); }
 
 int ServerSupervisor::Init() {
   nginxStarted = false;
@@ -47,14 +47,15 @@ int ServerSupervisor::Init() {
   return 0;
 }
 
-std::string ServerSupervisor::BaseFolder() const { return configuration_.ExeFolder() + "\\" + path_; }
+std::string ServerSupervisor::BaseFolder() const { return configuration_.InstallFolder() + "\\" + path_; }
 
 bool ServerSupervisor::Start() {
   std::string base = BaseFolder();
   if (!nginxStarted) {
     std::string folder = base + "\\nginx";
     // The prefix is the folder itself, so that every relative path of nginx.conf resolves inside it.
-    LaunchHidden(NGINX_IMAGE, {"-p", NativePath(folder + "\\"), "-c", "./conf/nginx.conf"}, folder, {});
+    nginxLaunch_ =
+        LaunchHidden(NGINX_IMAGE, {"-p", NativePath(folder + "\\"), "-c", "./conf/nginx.conf"}, folder, {}).error();
     nginxStarted = true;
   }
   if (!phpStarted) {
@@ -64,11 +65,19 @@ bool ServerSupervisor::Start() {
 #ifndef _WIN32
     environment.push_back("PHP_FCGI_CHILDREN=2");  // a master that keeps its workers alive (not on Windows)
 #endif
-    LaunchHidden(PHP_IMAGE, {"-b", "127.0.0.1:" + std::to_string(phpPort), "-c", "php.ini"}, base + "\\php",
-                 environment);
+    phpLaunch_ = LaunchHidden(PHP_IMAGE, {"-b", "127.0.0.1:" + std::to_string(phpPort), "-c", "php.ini"},
+                              base + "\\php", environment)
+                     .error();
     phpStarted = true;
   }
   return true;
+}
+
+std::vector<std::string> ServerSupervisor::LaunchFailures() const {
+  std::vector<std::string> lines;
+  if (nginxLaunch_) lines.push_back("nginx could not be started: " + nginxLaunch_.message());
+  if (phpLaunch_) lines.push_back("php-cgi could not be started: " + phpLaunch_.message());
+  return lines;
 }
 
 bool ServerSupervisor::Stop() {

@@ -4,6 +4,8 @@
 // working folder lies in the install tree's server folder ([webserver] path). Another program's nginx or
 // php-cgi on the machine is never counted nor killed.
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "base/ini_file.h"
 #include "platform/process.h"
@@ -13,8 +15,8 @@ inline constexpr const char* PHP_IMAGE = "php-cgi.exe";
 
 class Server {
  public:
-  // Opens its own accessor on the configuration of the install tree in `exeFolder`.
-  explicit Server(const std::string& exeFolder);
+  // Opens its own accessor on the configuration of the install tree in `installFolder`.
+  explicit Server(const std::string& installFolder);
   virtual ~Server() = default;
 
   virtual int Init() = 0;
@@ -27,7 +29,7 @@ class Server {
 
 class ServerSupervisor : public Server {
  public:
-  explicit ServerSupervisor(const std::string& exeFolder);
+  explicit ServerSupervisor(const std::string& installFolder);
 
   // Clears both flags and reads [webserver] path. Always 0.
   int Init() override;
@@ -45,8 +47,12 @@ class ServerSupervisor : public Server {
   // the start page can be asked for.
   bool Answering() const;
 
-  // <exe folder>\<[webserver] path>: the folder that holds the nginx and php folders.
+  // <install folder>\<[webserver] path>: the folder that holds the nginx and php folders.
   std::string BaseFolder() const;
+
+  // Why the last launch of each server failed, one line each ("nginx could not be started: <cause>");
+  // empty when both launches worked, also when a server then ended on its own.
+  std::vector<std::string> LaunchFailures() const;
 
   bool nginxStarted = false;
   bool phpStarted = false;
@@ -55,4 +61,6 @@ class ServerSupervisor : public Server {
   bool Owns(const ProcessEntry& process) const;
 
   std::string path_;
+  std::error_code nginxLaunch_;
+  std::error_code phpLaunch_;
 };

@@ -20,80 +20,82 @@ constexpr HttpLimits kLogoutLimits{5, 5};
 }  // namespace
 
 ExamWindowController::ExamWindowController(ExamView& view, ServerSupervisor& supervisor, const ScorerContext& scorers, IniFile config)
-    : m_view(view), m_supervisor(supervisor), m_scorers(scorers), m_config(std::move(config)) {
-  m_config.ReadString("server", "check_url", m_checkUrl, kCheckUrlSize);
+    : view_(view), supervisor_(supervisor), scorers_(scorers), config_(std::move(config)) {
+  config_.ReadString("server", "check_url", checkUrl_, kCheckUrlSize);
 }
 
 ExamWindowController::~ExamWindowController() { EndScoring(); }
 
-std::string ExamWindowController::OnInitDialog() {
+std::string ExamWindowController::PrepareStartUrl() {
   BuildBaseUrl();
-  m_config.ReadString("server", "index", m_index, kIndexSize);
+  config_.ReadString("server", "index", index_, kIndexSize);
   return StartUrl();
 }
 
 void ExamWindowController::BuildBaseUrl() {
-  m_baseUrl.clear();
+  baseUrl_.clear();
   int port = INI_ABSENT;
-  if (m_config.ReadInt("server", "port", port)) m_port = port == INI_ABSENT ? kDefaultPort : port;
+  if (config_.ReadInt("server", "port", port)) port_ = port == INI_ABSENT ? kDefaultPort : port;
   char text[32];
-  std::snprintf(text, sizeof text, ":%d/", m_port);
-  m_baseUrl = std::string("http://127.0.0.1") + text;
+  std::snprintf(text, sizeof text, ":%d/", port_);
+  baseUrl_ = std::string("http://127.0.0.1") + text;
 }
 
 std::string ExamWindowController::StartUrl() const {
-  return m_baseUrl + m_index + "/height/" + std::to_string(WINDOW_HEIGHT);
+  return baseUrl_ + index_ + "/height/" + std::to_string(WINDOW_HEIGHT);
 }
 
 bool ExamWindowController::RightButtonPressPasses() const {
   // The application reads the key through its own accessor on the same file; every read goes to the file.
   int rbt = INI_ABSENT;
-  return !m_scoring && m_config.ReadInt("hook", "rbt", rbt) && rbt == RBT_UNLOCKED;
+  return !scoring_ && config_.ReadInt("hook", "rbt", rbt) && rbt == RBT_UNLOCKED;
 }
 
-bool ExamWindowController::KeyPasses(int key) const { return !m_scoring && key != KEY_F5; }
+bool ExamWindowController::KeyPasses(int key) const { return !scoring_ && key != KEY_F5; }
 
 void ExamWindowController::OnClose() {
-  if (m_scoring) {
-    m_view.Activate();
+  if (scoring_) {
+    view_.Activate();
     return;
   }
-  if (!m_view.AskYesNo(MessageString(MSG_CLOSE_CONFIRM), AnsiText(APP_TITLE))) {
-    m_view.Activate();
+  if (!view_.AskYesNo(MessageString(MSG_CLOSE_CONFIRM), AnsiText(APP_TITLE))) {
+    view_.Activate();
     return;
   }
   // The servers stop once the window has ended: the logout's answer is awaited first, so that the site
   // has recorded it. Whatever the answer, the window closes.
-  HttpGet("127.0.0.1", m_port, "logout.php", kLogoutLimits);
-  m_view.Quit();
+  HttpGet("127.0.0.1", port_, "logout.php", kLogoutLimits);
+  view_.Quit();
 }
 
 int ExamWindowController::OnUpdateReady() {
   // Yes would end the window in the middle of a hand-in: the prompt waits for its end.
-  if (m_scoring) {
-    m_updatePending = true;
+  if (scoring_) {
+    updatePending_ = true;
     return 0;
   }
-  return ::OnUpdateReady(m_view, m_config.ExeFolder());
+  return ::OnUpdateReady(view_, config_.InstallFolder());
 }
 
-void ExamWindowController::OnTimer(int id) {
-  if (id == SCORING_TIMER && m_scoring && m_runDone) FinishScoring();
-  if (id != WATCHDOG_TIMER) return;
-  m_supervisor.CheckHealth();
-  m_supervisor.Start();
+void ExamWindowController::OnWatchdogTimer() {
+  supervisor_.CheckHealth();
+  supervisor_.Start();
+}
+
+void ExamWindowController::OnScoringTimer() {
+  if (scoring_ && runDone_) FinishScoring();
 }
 
 void ExamWindowController::OnBeforeNavigate(const std::string& url, NavigationDecision decide) {
-  if (m_scoring) {
+  if (scoring_) {
     decide(false);
     return;
   }
   bool handIn = false;
-  HandleNavigation(url, m_baseUrl, m_checkUrl,
+  HandleNavigation(url, baseUrl_, checkUrl_,
                    {[this](const std::string& argument) {
                       if (auto failed = OpenOperationFile(argument))
-                        m_view.ShowMessage(AnsiText(OPEN_FILE_FAILED) + *failed);
+                        view_.ShowMessage(AnsiText(OPEN_FILE_FAILED) + *failed);
                     },
                     [&](const std::string& segment) {
                       handIn = true;
@@ -103,31 +105,31 @@ void ExamWindowController::OnBeforeNavigate(const std::string& url, NavigationDe
 }
 
 void ExamWindowController::StartScoring(const std::string& segment, NavigationDecision decide) {
-  m_scoring = true;
-  m_handInDecision = std::move(decide);
-  m_runDone = false;
-  m_stopRun = false;
-  m_view.ShowScoringNotice(true);
+  scoring_ = true;
+  handInDecision_ = std::move(decide);
+  runDone_ = false;
+  stopRun_ = false;
+  view_.ShowScoringNotice(true);
   // The run reads its own copy of the accessor; the window's thread keeps reading the file meanwhile.
-  m_run = std::thread([this, config = m_config, port = m_port, segment] {
-    RunScoring(config, port, m_scorers, segment, {&m_stopRun, {}});
-    m_runDone = true;
+  run_ = std::thread([this, config = config_, port = port_, segment] {
+    RunScoring(config, port, scorers_, segment, {&stopRun_, {}});
+    runDone_ = true;
   });
 }
 
 void ExamWindowController::FinishScoring() {
-  m_run.join();
-  m_scoring = false;
-  m_view.ShowScoringNotice(false);
-  std::exchange(m_handInDecision, nullptr)(true);
-  if (std::exchange(m_updatePending, false)) OnUpdateReady();
+  run_.join();
+  scoring_ = false;
+  view_.ShowScoringNotice(false);
+  std::exchange(handInDecision_, nullptr)(true);
+  if (std::exchange(updatePending_, false)) OnUpdateReady();
 }
 
 void ExamWindowController::EndScoring(const std::function<void()>& endOffices) {
-  if (!m_run.joinable()) return;
-  m_stopRun = true;
+  if (!run_.joinable()) return;
+  stopRun_ = true;
   if (endOffices) endOffices();
-  m_run.join();
-  m_scoring = false;
-  m_handInDecision = nullptr;
+  run_.join();
+  scoring_ = false;
+  handInDecision_ = nullptr;
 }

@@ -35,7 +35,7 @@ class ExamView : public UpdateWindow {
   // Restores the window (undoing a minimise) and brings it to the front.
   virtual void Activate() = 0;
   // Shows (true) or removes the hand-in notice: a busy pointer and SCORING_NOTICE centred over the page.
-  // While it is shown the shell calls OnTimer(SCORING_TIMER) every SCORING_PERIOD_MS.
+  // While it is shown the shell calls OnScoringTimer every SCORING_PERIOD_MS.
   virtual void ShowScoringNotice(bool shown) = 0;
   // An OK-only message box owned by the window; the text is in the ANSI code page.
   virtual void ShowMessage(const std::string& text) = 0;
@@ -56,7 +56,7 @@ class ExamWindowController {
 
   // The configuration-driven part of the window's initialisation: builds the base URL, reads
   // [server] index and returns the start URL the browser is sent to.
-  std::string OnInitDialog();
+  std::string PrepareStartUrl();
   void BuildBaseUrl();
   std::string StartUrl() const;
 
@@ -66,16 +66,17 @@ class ExamWindowController {
   // Whether a key event (press or release) reaches the page: F5 never does, nothing during a hand-in.
   bool KeyPasses(int key) const;
   // Whether any other input (pointer, scrolling) reaches the page: everything but during a hand-in.
-  bool InputPasses() const { return !m_scoring; }
+  bool InputPasses() const { return !scoring_; }
 
-  void OnActivateInstance() { m_view.Activate(); }
+  void OnActivateInstance() { view_.Activate(); }
   // The close button: asks message 130; Yes logs the candidate out of the site, waiting at most 5 s for
   // its answer, and ends the window; No brings it to the front. During a hand-in the window only comes to
   // the front.
   void OnClose();
   // The watchdog (WATCHDOG_TIMER, every second): relaunches a server that is no longer running.
-  // SCORING_TIMER: ends the hand-in once its run has finished.
-  void OnTimer(int id);
+  void OnWatchdogTimer();
+  // The hand-in's tick (SCORING_TIMER): ends the hand-in once its run has finished.
+  void OnScoringTimer();
   // The update thread's report, on the window's thread: the update prompt, held until a hand-in ends.
   int OnUpdateReady();
   // Every navigation of the page or a frame, before it loads; `url` in the ANSI code page. An open-file
@@ -84,33 +85,33 @@ class ExamWindowController {
   // be closed, and the navigation loads once every report was posted. Navigations that come during a
   // hand-in are dropped.
   void OnBeforeNavigate(const std::string& url, NavigationDecision decide);
-  bool Scoring() const { return m_scoring; }
+  bool Scoring() const { return scoring_; }
   // The window ends during a hand-in (the program was asked to end): the questions not yet begun are
   // neither scored nor reported, `endOffices` (if given) ends the Office the run is waiting on, and this
   // returns once the run has ended.
   void EndScoring(const std::function<void()>& endOffices = nullptr);
 
-  const std::string& BaseUrl() const { return m_baseUrl; }
-  int Port() const { return m_port; }
-  const IniFile& Config() const { return m_config; }
+  const std::string& BaseUrl() const { return baseUrl_; }
+  int Port() const { return port_; }
+  const IniFile& Config() const { return config_; }
 
  private:
-  ExamView& m_view;
-  ServerSupervisor& m_supervisor;
-  const ScorerContext& m_scorers;
-  IniFile m_config;
-  std::string m_baseUrl;
-  std::string m_index;
-  int m_port = 10000;
-  std::string m_checkUrl;
+  ExamView& view_;
+  ServerSupervisor& supervisor_;
+  const ScorerContext& scorers_;
+  IniFile config_;
+  std::string baseUrl_;
+  std::string index_;
+  int port_ = 10000;
+  std::string checkUrl_;
 
   void StartScoring(const std::string& segment, NavigationDecision decide);
   void FinishScoring();
 
-  bool m_scoring = false;
-  bool m_updatePending = false;
-  NavigationDecision m_handInDecision;
-  std::atomic<bool> m_runDone{false};
-  std::atomic<bool> m_stopRun{false};
-  std::thread m_run;
+  bool scoring_ = false;
+  bool updatePending_ = false;
+  NavigationDecision handInDecision_;
+  std::atomic<bool> runDone_{false};
+  std::atomic<bool> stopRun_{false};
+  std::thread run_;
 };

@@ -1,9 +1,8 @@
 #include "window/operation_file.h"
 
-#include <cstdio>
-
 #include "platform/files.h"
 #include "platform/shell_open.h"
+#include "base/diagnostics.h"
 #include "base/folder_name.h"
 #include "base/split_string.h"
 #include "base/web_root.h"
@@ -23,6 +22,6 @@ std::optional<std::string> OperationFilePath(const std::string& webRoot, const s
 std::optional<std::string> OpenOperationFile(const std::string& argument) {
   std::optional<std::string> path = OperationFilePath(WebRoot(), argument);
   if (!path || ShellOpen(*path)) return std::nullopt;
-  std::fprintf(stderr, "examhost: no program could open %s\n", NativePath(*path).c_str());
+  Diagnose("no program could open " + NativePath(*path));
   return path;
 }

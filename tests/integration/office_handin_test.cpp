@@ -21,8 +21,8 @@ void ScoreAndReport(const SampleSite& site, const std::string& type) {
   ResultRecord result;
   ScorerContext context{site.WebRoot(), OfficeWordStarter(), OfficeExcelStarter()};
   int score = ScoreQuestion(result, site.WebRoot(), record, type, ScorerEntry(context));
-  HttpFields report{{"bid", result[RESULT_BID]}, {"msg", result[RESULT_MSG]}, {"rid", result[RESULT_RID]},
-                    {"rs", result[RESULT_RS]},   {"score", std::to_string(score)}, {"type", type}};
+  HttpFields report{{"bid", result.bid}, {"msg", result.msg}, {"rid", result.rid},
+                    {"rs", result.rs},   {"score", std::to_string(score)}, {"type", type}};
   EXPECT_EQ(HttpPost("127.0.0.1", site.WebPort(), "/report.php", report), "ok\n");
 }
 

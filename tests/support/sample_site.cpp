@@ -19,11 +19,11 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 // Each site starts its port search at a random place, so that test programs running at the same time do
 // not race for the same first port.
-void SpreadPorts(const std::string& exeFolder) {
+void SpreadPorts(const std::string& installFolder) {
   std::mt19937 random{std::random_device{}()};
   int port = std::uniform_int_distribution(12000, 19800)(random);
   int phpPort = std::uniform_int_distribution(32000, 39600)(random);
-  IniFile configuration = IniFile::Configuration(exeFolder);
+  IniFile configuration = IniFile::Configuration(installFolder);
   configuration.WriteInt("server", "port", port);
   configuration.WriteInt("server", "max_port", port + 200);
   configuration.WriteInt("server", "php_port", phpPort);

@@ -1,12 +1,12 @@
 #include "automation/office_backend.h"
 
 #include <atomic>
-#include <cstdio>
 #include <string>
 
 #include "automation/excel_session.h"
 #include "automation/office_module.h"
 #include "automation/word_session.h"
+#include "base/diagnostics.h"
 #include "platform/files.h"
 #include "platform/loadable_module.h"
 
@@ -25,7 +25,7 @@ const OfficeModuleFunctions& LoadedModule() {
     if (entry)
       entry(&loaded);
     else
-      std::fprintf(stderr, "examhost: Word and Excel questions cannot be scored: %s\n", error.c_str());
+      Diagnose("Word and Excel questions cannot be scored: " + error);
     moduleLoaded = true;
     return loaded;
   }();

@@ -24,9 +24,11 @@
 #include <sstream>
 
 #include "automation/uno/uno_text.h"
+#include "base/diagnostics.h"
 #include "platform/broken_pipe.h"
 #include "platform/files.h"
 #include "platform/office_process.h"
+#include "platform/process.h"
 
 using office::uno::Reference;
 using office::uno::UNO_QUERY;
@@ -107,6 +109,15 @@ std::string UniquePipeName() {
   return "examhost_" + std::to_string(random()) + "_" + std::to_string(counter++);
 }
 
+// An office killed while it listens on pipe `name` leaves the pipe's socket file behind in /tmp, named
+// after the user and the pipe.
+void RemoveLeftoverPipe(const std::string& name) {
+  std::error_code ignored;
+  std::filesystem::remove("/tmp/OSL_PIPE_" + CurrentUserId() + "_" + name, ignored);
+}
+
+void ReportStartFailure(const std::string& why) { Diagnose("the office could not be started: " + why); }
+
 office::beans::PropertyValue Property(const char* name, const office::uno::Any& value) {
   office::beans::PropertyValue property;
   property.Name = rtl::OUString::createFromAscii(name);
@@ -148,9 +159,12 @@ std::unique_ptr<OfficeInstance> OfficeInstance::Start(const OfficeOptions& optio
   // The connection to an office that has ended or is ending (a release of a reference sent while it
   // quits) must fail as a write, not end the program that uses this backend.
   IgnoreBrokenPipes();
-  std::string profile = CreatePrivateFolder("examhost-office");
-  if (profile.empty()) return nullptr;
-  std::unique_ptr<OfficeInstance> instance(new OfficeInstance(options, profile));
+  OsResult<std::string> profile = CreatePrivateFolder("examhost-office");
+  if (!profile) {
+    ReportStartFailure("no folder for its profile: " + profile.error().message());
+    return nullptr;
+  }
+  std::unique_ptr<OfficeInstance> instance(new OfficeInstance(options, *profile));
   if (!instance->Launch()) return nullptr;  // the destructor cleans up
   // An office that was started but stalls or fails on its way up fails the scorer call that needs it.
   if (!instance->Connect()) throw AutomationError("the office did not start in time and was ended");
@@ -179,9 +193,11 @@ bool OfficeInstance::Launch() {
       "-env:UserInstallation=" + Utf8FileUrl(profile_),
       "--headless", "--invisible", "--nocrashreport", "--nodefault", "--nofirststartwizard", "--nologo",
       "--norestore", "--nolockcheck", "--accept=pipe,name=" + pipe_ + ";urp;StarOffice.ComponentContext"};
-  int pid = StartOfficeProcess(kProgramFolder + "/soffice.bin", arguments, profile_ + "/tmp");
+  std::string program = kProgramFolder + "/soffice.bin";
+  OsResult<int> started = StartOfficeProcess(program, arguments, profile_ + "/tmp");
+  if (!started) ReportStartFailure(program + ": " + started.error().message());
   std::lock_guard<std::mutex> lock(mutex_);
-  pid_ = pid;
+  pid_ = started ? *started : -1;
   return pid_ >= 0;
 }
 
@@ -233,7 +249,7 @@ void OfficeInstance::Shutdown() {
   context_.clear();
   // Nothing of the office is needed any more and its profile is removed next: one slow to end is killed.
   if (!WaitForOfficeProcess(pid_, kQuitMilliseconds)) KillOfficeProcess(pid_);
-  RemoveOfficePipe(pipe_);
+  RemoveLeftoverPipe(pipe_);
   std::lock_guard<std::mutex> lock(mutex_);
   pid_ = -1;
 }

@@ -18,6 +18,18 @@ std::string HomeFolder() {
   return "/";
 }
 
+// Writes all of `bytes`; a write that makes no progress (a full disk) is a failure.
+std::error_code WriteAll(int fd, const std::string& bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) return LastOsError();
+    if (n == 0) return OsError(std::errc::no_space_on_device);
+    written += static_cast<size_t>(n);
+  }
+  return {};
+}
+
 bool HasDriveLetter(const std::string& path) {
   return path.size() >= 2 && path[1] == ':' &&
          ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
@@ -74,52 +86,56 @@ bool IsFolder(const std::string& path) {
   return stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
+OsStatus ReadFileBytes(const std::string& path, std::string& bytes) {
   int fd = open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return LastOsError();
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+  std::error_code cause;
+  if (fstat(fd, &st) != 0)
+    cause = LastOsError();
+  else if (!S_ISREG(st.st_mode))
+    cause = OsError(S_ISDIR(st.st_mode) ? std::errc::is_a_directory : std::errc::invalid_argument);
+  if (cause) {
     close(fd);
-    return false;
+    return cause;
   }
   std::string data;
   char buffer[65536];
   ssize_t n;
   while ((n = read(fd, buffer, sizeof buffer)) > 0) data.append(buffer, static_cast<size_t>(n));
+  if (n < 0) cause = LastOsError();
   close(fd);
-  if (n < 0) return false;
+  if (cause) return cause;
   bytes.swap(data);
-  return true;
+  return {};
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+OsStatus ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   std::string target = NativePath(path);
   struct stat st;
   mode_t mode = 0644;
   if (stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return OsError(std::errc::is_a_directory);
     // A file without any write permission is read-only, also for root, who could otherwise replace it.
-    if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
-    if (access(target.c_str(), W_OK) != 0) return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return OsError(std::errc::permission_denied);
+    if (access(target.c_str(), W_OK) != 0) return LastOsError();
     mode = st.st_mode & 07777;
   }
   // A new name of our own, created exclusively: whatever anyone placed beside the file (a symbolic link
   // above all) makes the creation fail instead of redirecting the write.
   std::string temp = target + ".new-XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
-    if (n <= 0) break;
-    written += static_cast<size_t>(n);
-  }
-  bool ok = written == bytes.size() && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok && rename(temp.c_str(), target.c_str()) == 0) return true;
+  if (fd < 0) return LastOsError();
+  std::error_code cause = WriteAll(fd, bytes);
+  if (!cause && (fchmod(fd, mode) != 0 || fsync(fd) != 0)) cause = LastOsError();
+  if (close(fd) != 0 && !cause) cause = LastOsError();
+  if (!cause && rename(temp.c_str(), target.c_str()) == 0) return {};
+  if (!cause) cause = LastOsError();
   unlink(temp.c_str());
-  return false;
+  return cause;
 }
 
-bool CreateFolder(const std::string& path) {
-  return mkdir(NativePath(path).c_str(), 0777) == 0;
+OsStatus CreateFolder(const std::string& path) {
+  if (mkdir(NativePath(path).c_str(), 0777) != 0) return LastOsError();
+  return {};
 }

@@ -56,9 +56,9 @@ int ForkOffice(const std::string& program, std::vector<char*>& argv, std::vector
 
 }  // namespace
 
-int StartOfficeProcess(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& tempFolder) {
-  if (access(program.c_str(), X_OK) != 0) return -1;
+OsResult<int> StartOfficeProcess(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& tempFolder) {
+  if (access(program.c_str(), X_OK) != 0) return LastOsError();
   std::vector<std::string> strings;
   strings.push_back(program);
   strings.insert(strings.end(), arguments.begin(), arguments.end());
@@ -80,7 +80,8 @@ int StartOfficeProcess(const std::string& program, const std::vector<std::string
   envp.push_back(nullptr);
   std::lock_guard<std::mutex> lock(g_mutex);
   int pid = ForkOffice(program, argv, envp);
-  if (pid > 0) g_started.insert(pid);
+  if (pid < 0) return LastOsError();
+  g_started.insert(pid);
   return pid;
 }
 
@@ -116,17 +117,16 @@ void EndOfficeProcesses() {
   for (int pid : g_started) KillSession(pid);
 }
 
-std::string CreatePrivateFolder(const std::string& prefix) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-  return mkdtemp(pattern.data()) ? pattern : std::string();
+OsResult<std::string> CreatePrivateFolder(const std::string& prefix) {
+  std::error_code error;
+  std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+  if (error) return error;
+  std::string pattern = (temp / (prefix + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) return LastOsError();
+  return pattern;
 }
 
 void RemoveFolderTree(const std::string& folder) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
-}
-
-void RemoveOfficePipe(const std::string& name) {
-  std::error_code ignored;
-  std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(getuid()) + "_" + name, ignored);
 }

@@ -78,11 +78,11 @@ std::string GetExeName() {
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-bool LaunchHidden(const std::string& program, const std::vector<std::string>& arguments,
-                  const std::string& folder, const std::vector<std::string>& environment) {
+OsStatus LaunchHidden(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& folder, const std::vector<std::string>& environment) {
   std::string nativeFolder = NativePath(folder);
   std::string executable = ResolveProgram(WithoutExe(program), nativeFolder);
-  if (executable.empty()) return false;
+  if (executable.empty()) return OsError(std::errc::no_such_file_or_directory);
 
   std::vector<std::string> argStrings{WithoutExe(program)};
   argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
@@ -110,10 +110,11 @@ bool LaunchHidden(const std::string& program, const std::vector<std::string>& ar
   int failed = posix_spawn(&pid, executable.c_str(), &actions, &attributes, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
-  if (failed) return false;
+  // posix_spawn reports a failed chdir or exec of the child as its own result.
+  if (failed) return std::error_code(failed, std::generic_category());
   // Nobody waits for the server, so a thread collects its exit status and no zombie stays behind.
   std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return true;
+  return {};
 }
 
 std::vector<ProcessEntry> FindProcessesByImage(const std::string& imageName) {
@@ -137,6 +138,8 @@ std::vector<ProcessEntry> FindProcessesByImage(const std::string& imageName) {
   closedir(proc);
   return found;
 }
+
+std::string CurrentUserId() { return std::to_string(getuid()); }
 
 bool KillProcess(int id) { return id > 0 && kill(id, SIGKILL) == 0; }
 

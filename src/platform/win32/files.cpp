@@ -39,26 +39,28 @@ bool IsFolder(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
+OsStatus ReadFileBytes(const std::string& path, std::string& bytes) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) return LastOsError();
   std::string data;
   char buffer[65536];
   DWORD n = 0;
   BOOL ok;
   while ((ok = ReadFile(file, buffer, sizeof buffer, &n, nullptr)) && n > 0) data.append(buffer, n);
+  std::error_code cause = ok ? std::error_code() : LastOsError();
   CloseHandle(file);
-  if (!ok) return false;
+  if (cause) return cause;
   bytes.swap(data);
-  return true;
+  return {};
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
+OsStatus ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   DWORD attributes = GetFileAttributesA(path.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES &&
-      (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-    return false;
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+    return OsError(std::errc::is_a_directory);
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+    return OsError(std::errc::permission_denied);
   // The replacement keeps the hidden and system marks of the file it replaces.
   DWORD kept = attributes == INVALID_FILE_ATTRIBUTES
                    ? FILE_ATTRIBUTE_NORMAL
@@ -73,17 +75,24 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
            std::to_string(GetTickCount64()) + "-" + std::to_string(InterlockedIncrement(&counter));
     file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, kept | FILE_FLAG_OPEN_REPARSE_POINT,
                        nullptr);
-    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return LastOsError();
   }
-  if (file == INVALID_HANDLE_VALUE) return false;
+  if (file == INVALID_HANDLE_VALUE) return OsError(std::errc::file_exists);
   DWORD written = 0;
-  BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-            written == bytes.size() && FlushFileBuffers(file);
+  std::error_code cause;
+  if (!WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) || !FlushFileBuffers(file))
+    cause = LastOsError();
+  else if (written != bytes.size())
+    cause = OsError(std::errc::no_space_on_device);
   CloseHandle(file);
-  if (ok && MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    return true;
+  if (!cause && MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return {};
+  if (!cause) cause = LastOsError();
   DeleteFileA(temp.c_str());
-  return false;
+  return cause;
 }
 
-bool CreateFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
+OsStatus CreateFolder(const std::string& path) {
+  if (!CreateDirectoryA(path.c_str(), nullptr)) return LastOsError();
+  return {};
+}

@@ -21,7 +21,7 @@ std::string Lower(std::string text) {
 // "Local\" names live in this logon session; the install folder (backslashes are not allowed in the rest
 // of the name) keeps two installs apart.
 std::string MutexName(const std::string& name) {
-  std::string folder = Lower(GetExeFolder());
+  std::string folder = Lower(GetInstallFolder());
   for (char& c : folder)
     if (c == '\\') c = '/';
   return "Local\\" + name + "|" + folder;
@@ -60,7 +60,7 @@ BOOL CALLBACK Visit(HWND window, LPARAM data) {
 }  // namespace
 
 bool RequestActivation(const std::string& name) {
-  Search search{name, Lower(GetExeFolder())};
+  Search search{name, Lower(GetInstallFolder())};
   EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
   if (!search.found || GetWindowThreadProcessId(search.found, nullptr) == GetCurrentThreadId()) return false;
   DWORD owner = 0;

@@ -41,10 +41,10 @@ bool Find(int pid, Office& office) {
 
 }  // namespace
 
-int StartOfficeProcess(const std::string& program, const std::vector<std::string>& arguments,
-                       const std::string& tempFolder) {
+OsResult<int> StartOfficeProcess(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::string& tempFolder) {
   HANDLE job = KillOnCloseJob();
-  if (!job) return -1;
+  if (!job) return LastOsError();
   std::string commandLine = CommandLine(program, arguments);
   std::string environment = EnvironmentBlock({"TMP=" + tempFolder, "TEMP=" + tempFolder});
   STARTUPINFOA startup{};
@@ -53,8 +53,9 @@ int StartOfficeProcess(const std::string& program, const std::vector<std::string
   // Suspended until it is in the job, so that nothing it starts can escape.
   if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                       CREATE_SUSPENDED | CREATE_NO_WINDOW, environment.data(), nullptr, &startup, &process)) {
+    std::error_code cause = LastOsError();
     CloseHandle(job);
-    return -1;
+    return cause;
   }
   AssignProcessToJobObject(job, process.hProcess);
   ResumeThread(process.hThread);
@@ -101,22 +102,21 @@ void EndOfficeProcesses() {
   for (const auto& [pid, office] : offices) TerminateJobObject(office.job, 1);
 }
 
-std::string CreatePrivateFolder(const std::string& prefix) {
+OsResult<std::string> CreatePrivateFolder(const std::string& prefix) {
   char temp[MAX_PATH + 1] = {};
   DWORD length = GetTempPathA(MAX_PATH, temp);
-  if (length == 0 || length > MAX_PATH) return {};
+  if (length == 0) return LastOsError();
+  if (length > MAX_PATH) return OsError(std::errc::filename_too_long);
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string folder = std::string(temp, length) + prefix + "-" + std::to_string(random());
     if (CreateDirectoryA(folder.c_str(), nullptr)) return folder;
-    if (GetLastError() != ERROR_ALREADY_EXISTS) return {};
+    if (GetLastError() != ERROR_ALREADY_EXISTS) return LastOsError();
   }
-  return {};
+  return OsError(std::errc::file_exists);
 }
 
 void RemoveFolderTree(const std::string& folder) {
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
-
-void RemoveOfficePipe(const std::string&) {}  // a named pipe ends with the process that made it

@@ -68,10 +68,10 @@ std::string GetExeName() {
   return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-bool LaunchHidden(const std::string& program, const std::vector<std::string>& arguments,
-                  const std::string& folder, const std::vector<std::string>& environment) {
+OsStatus LaunchHidden(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::string& folder, const std::vector<std::string>& environment) {
   std::string path = ProgramPath(program, folder);
-  if (path.empty()) return false;
+  if (path.empty()) return OsError(std::errc::no_such_file_or_directory);
   std::string commandLine = CommandLine(path, arguments);
   std::string block = EnvironmentBlock(environment);
   STARTUPINFOA startup{};
@@ -81,10 +81,10 @@ bool LaunchHidden(const std::string& program, const std::vector<std::string>& ar
   PROCESS_INFORMATION process{};
   if (!CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, block.data(),
                       folder.c_str(), &startup, &process))
-    return false;
+    return LastOsError();
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return true;
+  return {};
 }
 
 std::vector<ProcessEntry> FindProcessesByImage(const std::string& imageName) {
@@ -109,6 +109,12 @@ std::vector<ProcessEntry> FindProcessesByImage(const std::string& imageName) {
   }
   CloseHandle(snapshot);
   return found;
+}
+
+std::string CurrentUserId() {
+  char name[257] = {};
+  DWORD size = sizeof name;
+  return GetUserNameA(name, &size) ? std::string(name) : std::string();
 }
 
 bool KillProcess(int id) {

@@ -1,9 +1,9 @@
-#include <cstdio>
 #include <gtk/gtk.h>
 
 #include "app/exam_host_app.h"
 #include "app/instance_tree.h"
 #include "automation/office_backend.h"
+#include "base/diagnostics.h"
 #include "base/startup_trace.h"
 #include "base/web_root.h"
 #include "platform/broken_pipe.h"
@@ -22,7 +22,7 @@ int main() {
   gdk_set_allowed_backends("x11");
   KeepGlOutOfTheProgram();
   if (!gtk_init_check(nullptr, nullptr)) {
-    std::fprintf(stderr, "examhost: cannot open the display; set DISPLAY to a running X server.\n");
+    Diagnose("cannot open the display; set DISPLAY to a running X server.");
     return -1;
   }
   TraceStep("display opened");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/exam_host_app.h"
+#include "base/diagnostics.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "webserver/port_allocation.h"
@@ -24,7 +25,7 @@ std::string StartUrl(const IniFile& configuration) {
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <install folder>\n", argv[0]);
+    Diagnose(std::string("usage: ") + argv[0] + " <install folder>");
     return 2;
   }
   // The signals are taken with sigtimedwait below, so every thread must leave them blocked.
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
 
   ExamHostApp app(InsidePath(std::filesystem::absolute(argv[1]).lexically_normal().string()));
   if (int message = app.StartWebServer()) {
-    std::fprintf(stderr, "%s\n", AnsiToUtf8(app.StartupMessage(message)).c_str());
+    Diagnose(AnsiToUtf8(app.StartupMessage(message)));
     return 1;
   }
   std::printf("%s\n", StartUrl(*app.configuration).c_str());

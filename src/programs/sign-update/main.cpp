@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/diagnostics.h"
 #include "platform/ed25519.h"
 #include "platform/files.h"
 #include "update/package_signature.h"
@@ -15,22 +16,28 @@
 namespace {
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "examhost-sign: %s\n", message.c_str());
+  Diagnose(message);
   return 1;
 }
 
-bool WriteText(const std::string& nativePath, const std::string& text) {
+OsStatus WriteText(const std::string& nativePath, const std::string& text) {
   return ReplaceFileAtomically(InsidePath(nativePath), text + "\n");
+}
+
+// "cannot write <file>: <cause>" for a failed write.
+int WriteFailed(const std::string& nativePath, const OsStatus& written) {
+  return Fail("cannot write " + nativePath + ": " + written.error().message());
 }
 
 int MakeKeys(const std::string& secretFile) {
   std::string secretKey, publicKey;
   if (!GenerateEd25519Key(secretKey, publicKey)) return Fail("cannot generate a key");
   // Created empty and private first, so the secret key is never readable by others.
-  if (!WriteText(secretFile, "")) return Fail("cannot write " + secretFile);
+  if (OsStatus written = WriteText(secretFile, ""); !written) return WriteFailed(secretFile, written);
   std::filesystem::permissions(secretFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  if (!WriteText(secretFile, ToHex(secretKey)) || !WriteText(secretFile + ".pub", ToHex(publicKey)))
-    return Fail("cannot write " + secretFile);
+  if (OsStatus written = WriteText(secretFile, ToHex(secretKey)); !written) return WriteFailed(secretFile, written);
+  if (OsStatus written = WriteText(secretFile + ".pub", ToHex(publicKey)); !written)
+    return WriteFailed(secretFile + ".pub", written);
   std::printf("%s\n", ToHex(publicKey).c_str());
   return 0;
 }
@@ -40,10 +47,12 @@ int Sign(const std::string& secretFile, const std::string& package) {
   std::optional<std::string> secretKey;
   if (ReadFileBytes(InsidePath(secretFile), text)) secretKey = FromHex(text);
   if (!secretKey || secretKey->size() != ED25519_SECRET_KEY_SIZE) return Fail("no secret key in " + secretFile);
-  if (!ReadFileBytes(InsidePath(package), bytes)) return Fail("cannot read " + package);
+  if (OsStatus read = ReadFileBytes(InsidePath(package), bytes); !read)
+    return Fail("cannot read " + package + ": " + read.error().message());
   if (!SignEd25519(*secretKey, PackageDigest(bytes), signature)) return Fail("cannot sign " + package);
-  if (!WriteText(package + std::string(SIGNATURE_SUFFIX), ToHex(signature)))
-    return Fail("cannot write " + package + std::string(SIGNATURE_SUFFIX));
+  std::string signatureFile = package + std::string(SIGNATURE_SUFFIX);
+  if (OsStatus written = WriteText(signatureFile, ToHex(signature)); !written)
+    return WriteFailed(signatureFile, written);
   return 0;
 }
 
@@ -53,7 +62,7 @@ int main(int argc, char** argv) {
   std::string command = argc > 1 ? argv[1] : "";
   if (command == "keygen" && argc == 3) return MakeKeys(argv[2]);
   if (command == "sign" && argc == 4) return Sign(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: examhost-sign keygen SECRET-KEY-FILE\n"
-                       "       examhost-sign sign SECRET-KEY-FILE PACKAGE\n");
+  Diagnose("usage: examhost-sign keygen SECRET-KEY-FILE");
+  Diagnose("usage: examhost-sign sign SECRET-KEY-FILE PACKAGE");
   return 2;
 }

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "app/instance_tree.h"
+#include "base/diagnostics.h"
 #include "base/ini_file.h"
 #include "platform/codepage.h"
 #include "platform/file_moves.h"
@@ -44,8 +45,8 @@ bool SignatureAllowsInstall(const std::string& installFolder, const std::string&
   std::string package = PackageZipPath(updateFolder, version);
   if (IsAcceptableVersion(version) && PackageSignatureValid(package, *key)) return true;
   std::string keyFile = installFolder + "\\" + std::string(PUBLISHER_KEY_FILE);
-  std::fprintf(stderr, "update: nothing was installed: the signature of %s does not verify with %s\n",
-               NativePath(package).c_str(), NativePath(keyFile).c_str());
+  Diagnose("nothing was installed: the signature of " + NativePath(package) + " does not verify with " +
+           NativePath(keyFile));
   if (IsAcceptableVersion(version)) {
     RemoveFile(package);
     RemoveFile(SignaturePath(package));
@@ -60,9 +61,9 @@ bool Install(const std::string& installFolder, const std::string& updateFolder) 
     RemoveFile(SignaturePath(PackageZipPath(updateFolder, outcome.version)));
     std::printf("update: version %s installed\n", AnsiToUtf8(outcome.version).c_str());
   } else {
-    std::fprintf(stderr, "update: nothing was installed: %s\n", outcome.reason.c_str());
+    Diagnose("nothing was installed: " + outcome.reason);
     if (outcome.packageUseless && RemoveFile(PackageZipPath(updateFolder, outcome.version)))
-      std::fprintf(stderr, "update: the package was deleted and will be downloaded again\n");
+      Diagnose("the package was deleted and will be downloaded again");
   }
   return outcome.installed;
 }
@@ -71,14 +72,14 @@ bool Install(const std::string& installFolder, const std::string& updateFolder) 
 
 int main() {
   if (!UseInstanceTreeIfTemplate()) return 1;
-  std::string installFolder = GetExeFolder();
+  std::string installFolder = GetInstallFolder();
   std::string hostPath = installFolder + "\\" + std::string(HOST_IMAGE);
   std::string updateFolder = UpdateFolder(IniFile::Configuration(installFolder));
   // The running host is the program file itself, also when a user's instance tree links to it.
   WaitForHostToEnd(GetProgramFolder() + "\\" + std::string(HOST_IMAGE));
 
   bool installed = SignatureAllowsInstall(installFolder, updateFolder) && Install(installFolder, updateFolder);
-  if (!StartProgram(hostPath, installFolder))
-    std::fprintf(stderr, "update: cannot start %s\n", NativePath(hostPath).c_str());
+  if (OsStatus started = StartProgram(hostPath, installFolder); !started)
+    Diagnose("cannot start " + NativePath(hostPath) + ": " + started.error().message());
   return installed ? 0 : 1;
 }

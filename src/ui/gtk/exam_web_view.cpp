@@ -55,7 +55,7 @@ WebKitWebView* CreateExamWebView(const std::string& dataFolder) {
 }  // namespace
 
 WebKitWebView* StartExamWebView() {
-  WebKitWebView* view = CreateExamWebView(NativePath(GetExeFolder()) + "/webdata");
+  WebKitWebView* view = CreateExamWebView(NativePath(GetInstallFolder()) + "/webdata");
   LetChildProcessesUseGl();  // WebKit's UI side is set up; its web process, started by the load, needs GL
   webkit_web_view_load_uri(view, "about:blank");
   return view;

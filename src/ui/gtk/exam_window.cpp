@@ -67,7 +67,7 @@ void Style(GtkWidget* widget, GtkCssProvider* css, const char* name) {
 gboolean Swallow(GtkWidget*, GdkEvent*, gpointer) { return TRUE; }
 
 // A held navigation decision: the window's loop runs on during a hand-in, so WebKit must not finalise it.
-NavigationDecision Held(WebKitPolicyDecision* decision) {
+NavigationDecision DeferredDecision(WebKitPolicyDecision* decision) {
   std::shared_ptr<WebKitPolicyDecision> held(WEBKIT_POLICY_DECISION(g_object_ref(decision)), g_object_unref);
   return [held](bool load) {
     if (load)
@@ -80,7 +80,7 @@ NavigationDecision Held(WebKitPolicyDecision* decision) {
 }  // namespace
 
 GtkExamWindow::GtkExamWindow(ServerSupervisor& supervisor, const ScorerContext& scorers, WebKitWebView* view)
-    : dlg_(*this, supervisor, scorers, IniFile()), view_(view) {}
+    : controller_(*this, supervisor, scorers, IniFile()), view_(view) {}
 
 GtkExamWindow::~GtkExamWindow() {
   if (window_) gtk_widget_destroy(window_);
@@ -91,18 +91,18 @@ void GtkExamWindow::Run(SplashWindow& splash, int channel, UpdateReadyRelay& rel
   CreateWindow();
   CreateView();
   sources_.push_back(g_timeout_add(WATCHDOG_PERIOD_MS, OnWatchdog, this));
-  std::string startUrl = dlg_.OnInitDialog();
+  std::string startUrl = controller_.PrepareStartUrl();
   gtk_widget_show_all(window_);
   TraceStep("exam window shown");
   Navigate(AnsiToUtf8(startUrl));
   // The splash goes a second after the start page was asked for, while the window's loop runs on.
   splash_ = &splash;
   splashTimer_ = g_timeout_add(kSplashDelayMs, OnSplashTime, this);
-  sources_.push_back(WatchInstanceChannel(channel, [this] { dlg_.OnActivateInstance(); }));
+  sources_.push_back(WatchInstanceChannel(channel, [this] { controller_.OnActivateInstance(); }));
   // The update thread waits until the prompt was answered; once the loop has ended it is not called.
   relay.Attach([this] {
     CallOnUiThread([this] {
-      if (running_) dlg_.OnUpdateReady();
+      if (running_) controller_.OnUpdateReady();
     });
   });
   // Asked to end by the system, the program shuts down as after a confirmed close, stopping its servers.
@@ -113,7 +113,7 @@ void GtkExamWindow::Run(SplashWindow& splash, int channel, UpdateReadyRelay& rel
   running_ = false;
   relay.Close();
   // Asked to end during a hand-in: the run ends with the question under way, its office ended at once.
-  dlg_.EndScoring(EndOfficeInstances);
+  controller_.EndScoring(EndOfficeInstances);
   if (scoringTimer_) sources_.push_back(scoringTimer_);
   // Nothing of this window is called any more, should the loop run again.
   if (splashTimer_) sources_.push_back(splashTimer_);
@@ -210,8 +210,8 @@ void GtkExamWindow::ShowScoringNotice(bool shown) {
 
 gboolean GtkExamWindow::OnScoringTick(gpointer self) {
   auto* window = static_cast<GtkExamWindow*>(self);
-  window->dlg_.OnTimer(SCORING_TIMER);
-  if (window->dlg_.Scoring()) return G_SOURCE_CONTINUE;
+  window->controller_.OnScoringTimer();
+  if (window->controller_.Scoring()) return G_SOURCE_CONTINUE;
   window->scoringTimer_ = 0;
   return G_SOURCE_REMOVE;
 }
@@ -219,17 +219,17 @@ gboolean GtkExamWindow::OnScoringTick(gpointer self) {
 // Key events come to the window first (and a second time when the page does not handle them), so the
 // handler holds no state.
 gboolean GtkExamWindow::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
-  return !static_cast<GtkExamWindow*>(self)->dlg_.KeyPasses(VirtualKey(event->keyval));
+  return !static_cast<GtkExamWindow*>(self)->controller_.KeyPasses(VirtualKey(event->keyval));
 }
 
 gboolean GtkExamWindow::OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
-  const ExamWindowController& dlg = static_cast<GtkExamWindow*>(self)->dlg_;
+  const ExamWindowController& dlg = static_cast<GtkExamWindow*>(self)->controller_;
   return !dlg.InputPasses() || (event->button == GDK_BUTTON_SECONDARY && !dlg.RightButtonPressPasses());
 }
 
 gboolean GtkExamWindow::OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
                                       gpointer self) {
-  return !static_cast<GtkExamWindow*>(self)->dlg_.RightButtonPressPasses();
+  return !static_cast<GtkExamWindow*>(self)->controller_.RightButtonPressPasses();
 }
 
 // Every navigation of the page and its frames passes the navigation commands before it loads; the
@@ -245,7 +245,7 @@ gboolean GtkExamWindow::OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* dec
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
-  static_cast<GtkExamWindow*>(self)->dlg_.OnBeforeNavigate(Utf8ToAnsi(uri), Held(decision));
+  static_cast<GtkExamWindow*>(self)->controller_.OnBeforeNavigate(Utf8ToAnsi(uri), DeferredDecision(decision));
   return TRUE;
 }
 
@@ -254,12 +254,12 @@ void GtkExamWindow::OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptR
   JSCValue* value = webkit_javascript_result_get_js_value(message);
   if (!jsc_value_is_string(value)) return;
   char* url = jsc_value_to_string(value);
-  static_cast<GtkExamWindow*>(self)->dlg_.OnBeforeNavigate(Utf8ToAnsi(url), [](bool) {});
+  static_cast<GtkExamWindow*>(self)->controller_.OnBeforeNavigate(Utf8ToAnsi(url), [](bool) {});
   g_free(url);
 }
 
 gboolean GtkExamWindow::OnDelete(GtkWidget*, GdkEvent*, gpointer self) {
-  static_cast<GtkExamWindow*>(self)->dlg_.OnClose();
+  static_cast<GtkExamWindow*>(self)->controller_.OnClose();
   return TRUE;
 }
 
@@ -278,6 +278,6 @@ gboolean GtkExamWindow::OnSplashTime(gpointer self) {
 }
 
 gboolean GtkExamWindow::OnWatchdog(gpointer self) {
-  static_cast<GtkExamWindow*>(self)->dlg_.OnTimer(WATCHDOG_TIMER);
+  static_cast<GtkExamWindow*>(self)->controller_.OnWatchdogTimer();
   return G_SOURCE_CONTINUE;
 }

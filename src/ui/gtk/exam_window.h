@@ -50,7 +50,7 @@ class GtkExamWindow : public ExamView {
   GtkWidget* CreateScoringNotice();
   void Navigate(const std::string& utf8Url);
 
-  ExamWindowController dlg_;
+  ExamWindowController controller_;
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   GtkWidget* notice_ = nullptr;  // covers the page during a hand-in, taking every pointer event

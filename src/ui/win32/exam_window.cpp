@@ -1,8 +1,7 @@
 #include "ui/win32/exam_window.h"
 
-#include <cstdio>
-
 #include "automation/office_backend.h"
+#include "base/diagnostics.h"
 #include "base/texts.h"
 #include "platform/codepage.h"
 #include "platform/win32/browser_emulation.h"
@@ -21,7 +20,7 @@ constexpr UINT kSplashDelayMs = 1000;
 }  // namespace
 
 Win32ExamWindow::Win32ExamWindow(ServerSupervisor& supervisor, const ScorerContext& scorers)
-    : dlg_(*this, supervisor, scorers, IniFile()), supervisor_(supervisor) {
+    : controller_(*this, supervisor, scorers, IniFile()), supervisor_(supervisor) {
   HINSTANCE instance = GetModuleHandleW(nullptr);
   icon_ = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_EXAM_ICON), IMAGE_ICON,
                                         GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
@@ -46,7 +45,7 @@ bool Win32ExamWindow::Run(SplashWindow& splash, UpdateReadyRelay& relay) {
     if (window_) DestroyWindow(window_);
     window_ = nullptr;
     ShowMessageBox(nullptr, AnsiText(BROWSER_MISSING));
-    std::fprintf(stderr, "examhost: %s\n", std::string(BROWSER_MISSING).c_str());
+    Diagnose(BROWSER_MISSING);
     return false;
   }
   // The update thread waits in SendMessage until the prompt was answered; once the window is gone the
@@ -57,7 +56,7 @@ bool Win32ExamWindow::Run(SplashWindow& splash, UpdateReadyRelay& relay) {
   }
   relay.Close();
   // Ended during a hand-in (the session ends): the run ends with the question under way, its office ended.
-  dlg_.EndScoring(EndOfficeInstances);
+  controller_.EndScoring(EndOfficeInstances);
   hooks_.reset();
   browser_.Destroy();
   DestroyWindow(window_);
@@ -100,14 +99,14 @@ bool Win32ExamWindow::OnInitDialog() {
   SetWindowTextW(window_, WideFromUtf8(APP_TITLE).c_str());
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
-  hooks_ = std::make_unique<InputHooks>(dlg_, window_);
+  hooks_ = std::make_unique<InputHooks>(controller_, window_);
   SetWindowPos(window_, nullptr, 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, SWP_NOZORDER);
   // The control overlaps the client area by a pixel on the left and top and two on the right and bottom,
   // so that none of its own edge shows.
   RECT client;
   GetClientRect(window_, &client);
   RECT area{-1, -1, client.right + 2, client.bottom + 2};
-  BrowserEvents events{[this] { return dlg_.RightButtonPressPasses(); },
+  BrowserEvents events{[this] { return controller_.RightButtonPressPasses(); },
                        [this](const std::string& url) { return OnBeforeNavigate(url); }};
   if (!browser_.Create(window_, area, std::move(events))) {
     browserMissing_ = true;
@@ -115,7 +114,7 @@ bool Win32ExamWindow::OnInitDialog() {
   }
   cover_.Create(window_);
   SetTimer(window_, WATCHDOG_TIMER, WATCHDOG_PERIOD_MS, nullptr);
-  std::string startUrl = dlg_.OnInitDialog();
+  std::string startUrl = controller_.PrepareStartUrl();
   browser_.KeepDropsAndDialogsOut();
   browser_.Navigate(startUrl);
   // The splash goes a second after the start page was asked for, while the window's loop runs on.
@@ -133,25 +132,25 @@ INT_PTR Win32ExamWindow::Handle(UINT message, WPARAM wParam) {
       SetWindowLongPtrW(window_, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(icon_));
       return TRUE;
     case WM_CLOSE:
-      dlg_.OnClose();
+      controller_.OnClose();
       return TRUE;
     case WM_COMMAND:
       // OK (Enter) does nothing; Cancel asks like the close button instead of ending the exam at once.
-      if (LOWORD(wParam) == IDCANCEL) dlg_.OnClose();
+      if (LOWORD(wParam) == IDCANCEL) controller_.OnClose();
       return TRUE;
     case WM_TIMER:
       OnTimer(wParam);
       return TRUE;
     case WM_ACTIVATE_INSTANCE:
-      dlg_.OnActivateInstance();
+      controller_.OnActivateInstance();
       return TRUE;
     case WM_UPDATE_READY:
-      dlg_.OnUpdateReady();
+      controller_.OnUpdateReady();
       return TRUE;
     case WM_ENDSESSION:
       // Windows is ending: the process may be gone once this returns, so the servers are stopped now.
       if (wParam) {
-        dlg_.EndScoring(EndOfficeInstances);
+        controller_.EndScoring(EndOfficeInstances);
         supervisor_.Stop();
       }
       return TRUE;
@@ -166,8 +165,9 @@ void Win32ExamWindow::OnTimer(UINT_PTR id) {
     splash_->Destroy();
     return;
   }
-  dlg_.OnTimer(static_cast<int>(id));
-  if (id == SCORING_TIMER && !dlg_.Scoring()) KillTimer(window_, SCORING_TIMER);
+  if (id == WATCHDOG_TIMER) controller_.OnWatchdogTimer();
+  if (id == SCORING_TIMER) controller_.OnScoringTimer();
+  if (id == SCORING_TIMER && !controller_.Scoring()) KillTimer(window_, SCORING_TIMER);
 }
 
 void Win32ExamWindow::PaintMinimised() {
@@ -184,7 +184,7 @@ void Win32ExamWindow::PaintMinimised() {
 // Every navigation passes the controller before it loads and waits for its decision in the event; a
 // hand-in scores on the controller's thread while this loop pumps the window's messages.
 bool Win32ExamWindow::OnBeforeNavigate(const std::string& url) {
-  return DecideNavigationNow(dlg_, url, [this] { return PumpOne(); });
+  return DecideNavigationNow(controller_, url, [this] { return PumpOne(); });
 }
 
 bool Win32ExamWindow::AskYesNo(const std::string& text, const std::string& caption) {

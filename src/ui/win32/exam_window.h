@@ -46,7 +46,7 @@ class Win32ExamWindow : public ExamView {
   bool PumpOne();
   void Dispatch(MSG& message);
 
-  ExamWindowController dlg_;
+  ExamWindowController controller_;
   ServerSupervisor& supervisor_;
   HWND window_ = nullptr;
   HICON icon_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "base/diagnostics.h"
 #include "platform/win32/com_unknown.h"
 #include "ui/win32/browser_site.h"
 
@@ -63,7 +64,9 @@ IConnectionPoint* EventConnection(IOleObject* object) {
 
 // Says on standard error which step failed and with what status; false.
 bool CreationFailed(const char* step, HRESULT status) {
-  std::fprintf(stderr, "examhost: WebBrowser control: %s failed (0x%08lX)\n", step, static_cast<unsigned long>(status));
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(status));
+  Diagnose(std::string("WebBrowser control: ") + step + " failed (" + code + ")");
   return false;
 }
 

@@ -14,6 +14,11 @@
 namespace {
 
 constexpr StartupTiming kQuick{10, 5, 5, 20, 0};
+#ifdef _WIN32
+constexpr bool kExe = true;
+#else
+constexpr bool kExe = false;
+#endif
 constexpr const char* kWebserver = "[webserver]\npath=server\nwebserver=nginx\n";
 
 // A server program that counts its launches in a file beside its folder, then runs `run` (by default it
@@ -74,6 +79,23 @@ TEST(ExamHostApp, ServersThatEndAtOnceAreRelaunchedUntilTheWaitEnds) {
   EXPECT_GE(Launches(install, "nginx"), 2);
   EXPECT_GE(Launches(install, "php-cgi"), 2);
   EXPECT_LE(Launches(install, "php-cgi"), kQuick.attempts + 1);
+}
+
+// A server program that cannot be run at all: the start-up diagnostics say why, once per server.
+TEST(ExamHostApp, ServersThatCannotBeLaunchedSayWhy) {
+  TempFolder install;
+  WriteServerInstall(install, 26200, 46200);
+  for (const char* program : {"nginx/nginx", "php/php-cgi"}) {
+    std::string path = install.Write(std::string("server/") + program + (kExe ? ".exe" : ""), "not a program");
+    chmod(path.c_str(), 0755);
+  }
+  ExamHostApp app(install.Inside(), kQuick);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app.StartWebServer(), MSG_SERVER_NOT_STARTED);
+  std::string diagnostics = testing::internal::GetCapturedStderr();
+  std::string cause = std::make_error_code(std::errc::executable_format_error).message();
+  EXPECT_NE(diagnostics.find(": nginx could not be started: " + cause + "\n"), std::string::npos) << diagnostics;
+  EXPECT_NE(diagnostics.find(": php-cgi could not be started: " + cause + "\n"), std::string::npos) << diagnostics;
 }
 
 // A server that runs but does not listen is not up: the window would load an error page. The pauses go to

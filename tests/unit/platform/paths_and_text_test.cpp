@@ -56,8 +56,8 @@ TEST(Paths, ExistenceIgnoresTrailingSeparatorsAndOverlongPaths) {
   EXPECT_FALSE(PathExists(std::string(100000, 'a')));
 }
 
-TEST(Paths, ExeFolderIsTheTestBinarysFolder) {
-  std::string folder = GetExeFolder();
+TEST(Paths, InstallFolderIsTheTestBinarysFolder) {
+  std::string folder = GetInstallFolder();
   ASSERT_FALSE(folder.empty());
   EXPECT_NE(folder.back(), '\\');
 #ifdef _WIN32

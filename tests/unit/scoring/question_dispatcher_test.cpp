@@ -94,7 +94,7 @@ TEST(ScoreQuestion, FullMarksOnlyWhenTheMaximumIsReachedAndNotZero) {
     scorer.achieved = c.achieved;
     ResultRecord result;
     EXPECT_EQ(ScoreQuestion(result, kRoot, "1|a.doc|2", "word", scorer.Call()), c.achieved);
-    EXPECT_EQ(result[RESULT_RS], c.rs) << c.maximum << " " << c.achieved;
+    EXPECT_EQ(result.rs, c.rs) << c.maximum << " " << c.achieved;
   }
 }
 
@@ -107,8 +107,8 @@ TEST(ScoreQuestion, AnErrorInsideTheScorerReportsTheQuestionAsNotScored) {
   };
   ResultRecord result;
   EXPECT_EQ(ScoreQuestion(result, kRoot, "1|a.doc|2", "word", failing), 0);
-  EXPECT_EQ(result[RESULT_RS], "2");
-  EXPECT_EQ(AnsiToUtf8(result[RESULT_MSG]), "first<br>该题评分出错，未能完成评分<br>");
+  EXPECT_EQ(result.rs, "2");
+  EXPECT_EQ(AnsiToUtf8(result.msg), "first<br>该题评分出错，未能完成评分<br>");
 
   std::string feedback;
   ScorerOutcome outcome = CallScorer(failing, "word", "d", "c", feedback);

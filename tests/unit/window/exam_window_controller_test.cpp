@@ -49,7 +49,7 @@ TEST(ExamWindowController, StartUrlFromPortAndIndex) {
     ServerSupervisor supervisor(install.Inside());
     ScorerContext scorers;
     ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
-    EXPECT_EQ(dlg.OnInitDialog(), c.startUrl) << (c.config ? c.config : "no configuration");
+    EXPECT_EQ(dlg.PrepareStartUrl(), c.startUrl) << (c.config ? c.config : "no configuration");
   }
 }
 
@@ -99,7 +99,7 @@ TEST(ExamWindowController, HandInRunsBesideTheWindowAndLoadsItsPageAfterTheRepor
   ServerSupervisor supervisor(install.Inside());
   ScorerContext scorers;
   ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
-  std::string base = dlg.OnInitDialog().substr(0, dlg.BaseUrl().size());
+  std::string base = dlg.PrepareStartUrl().substr(0, dlg.BaseUrl().size());
   std::vector<bool> decisions;
   auto decide = [&](bool load) { decisions.push_back(load); };
 
@@ -122,7 +122,7 @@ TEST(ExamWindowController, HandInRunsBesideTheWindowAndLoadsItsPageAfterTheRepor
 
   for (int tick = 0; tick < 100 && dlg.Scoring(); ++tick) {
     std::this_thread::sleep_for(std::chrono::milliseconds(SCORING_PERIOD_MS));
-    dlg.OnTimer(SCORING_TIMER);
+    dlg.OnScoringTimer();
   }
   EXPECT_EQ(decisions, (std::vector<bool>{false, true}));
   EXPECT_EQ(site.Requests().size(), 6u);
@@ -140,7 +140,7 @@ TEST(ExamWindowController, CloseAsksAndOnYesLogsOutAndQuits) {
   ServerSupervisor supervisor(install.Inside());
     ScorerContext scorers;
     ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
-  dlg.OnInitDialog();
+  dlg.PrepareStartUrl();
   dlg.OnClose();
   EXPECT_EQ(view.asked, MessageString(MSG_CLOSE_CONFIRM));
   EXPECT_EQ(view.quit, 0);

@@ -35,13 +35,13 @@ struct HandInSite {
                                          "interface_type=question/\ninterface_score=/report.php\n");
     supervisor = std::make_unique<ServerSupervisor>(install.Inside());
     dlg = std::make_unique<ExamWindowController>(view, *supervisor, scorers, IniFile::Configuration(install.Inside()));
-    base = dlg->OnInitDialog().substr(0, dlg->BaseUrl().size());
+    base = dlg->PrepareStartUrl().substr(0, dlg->BaseUrl().size());
   }
 
   // One turn of the window's loop: the scoring tick.
   bool Tick() {
     std::this_thread::sleep_for(std::chrono::milliseconds(SCORING_PERIOD_MS));
-    dlg->OnTimer(SCORING_TIMER);
+    dlg->OnScoringTimer();
     return true;
   }
 

@@ -29,9 +29,10 @@ TEST(OfficeProcess, StartsWithItsTempFolderAndAnAllocatorThatKeepsFreedMemory) {
       setenv("GLIBC_TUNABLES", c.programTunables, 1);
     else
       unsetenv("GLIBC_TUNABLES");
-    int pid = StartOfficeProcess(office, {}, folder.Native() + "/tmp");
+    OsResult<int> started = StartOfficeProcess(office, {}, folder.Native() + "/tmp");
     unsetenv("GLIBC_TUNABLES");
-    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(started) << started.error().message();
+    int pid = *started;
     EXPECT_TRUE(WaitForOfficeProcess(pid, 10000));
     EXPECT_EQ(folder.Read("environment"), folder.Native() + "/tmp|" + c.officeTunables) << (c.programTunables ? c.programTunables : "unset");
   }

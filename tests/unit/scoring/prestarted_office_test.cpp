@@ -1,4 +1,4 @@
-#include "scoring/office_head_start.h"
+#include "scoring/prestarted_office.h"
 
 #include <gtest/gtest.h>
 
@@ -45,16 +45,16 @@ class StandInExcel : public ExcelSession {
   OfficeLife& life_;
 };
 
-// The office is readied before it is lent; only the office started ahead is.
-TEST(OfficeHeadStart, LendsTheOfficeAndEndsItOnItsOwnThreadOnceTheScorerIsDone) {
+// The office is readied before it is borrowed; only the office started ahead is.
+TEST(PrestartedOffice, LendsTheOfficeToTheScorerAndEndsItOnItsOwnThreadOnceTheScorerIsDone) {
   OfficeLife life, later;
   OfficeLife* next = &life;
-  OfficeHeadStart<ExcelSession> ahead([&] { return std::make_unique<StandInExcel>(*std::exchange(next, &later)); },
+  PrestartedOffice<ExcelSession> ahead([&] { return std::make_unique<StandInExcel>(*std::exchange(next, &later)); },
                                       [](ExcelSession& office) { office.Prepare(); });
-  std::unique_ptr<ExcelSession> excel = ahead.Take();
+  std::unique_ptr<ExcelSession> excel = ahead.Borrow();
   ASSERT_TRUE(excel);
   EXPECT_EQ(life.prepared, 1);
-  EXPECT_EQ(ahead.Take()->Workbooks(), nullptr);
+  EXPECT_EQ(ahead.Borrow()->Workbooks(), nullptr);
   EXPECT_EQ(later.prepared, 0);
   excel->Workbooks();
   EXPECT_EQ(life.calls, 1);
@@ -71,12 +71,12 @@ TEST(OfficeHeadStart, LendsTheOfficeAndEndsItOnItsOwnThreadOnceTheScorerIsDone) 
 // An office nobody takes ends when released, without waiting for the end of the run, also one released
 // while it is still starting; a failed start reaches the scorer as the starter's own result would; a
 // second take starts a new office.
-TEST(OfficeHeadStart, EndsAnUntakenOfficeAtOnceAndPassesOnAFailedStart) {
+TEST(PrestartedOffice, EndsAnUntakenOfficeAtOnceAndPassesOnAFailedStart) {
   for (bool releasedWhileStarting : {false, true}) {
     OfficeLife untaken;
     std::promise<void> starting, mayFinish;
     std::shared_future<void> finish = mayFinish.get_future().share();
-    OfficeHeadStart<ExcelSession> ahead([&] {
+    PrestartedOffice<ExcelSession> ahead([&] {
       starting.set_value();
       finish.wait();
       return std::make_unique<StandInExcel>(untaken);
@@ -88,26 +88,26 @@ TEST(OfficeHeadStart, EndsAnUntakenOfficeAtOnceAndPassesOnAFailedStart) {
     EXPECT_TRUE(untaken.EndsWithin(5s)) << releasedWhileStarting;
   }
 
-  OfficeHeadStart<ExcelSession> failing([]() -> std::unique_ptr<ExcelSession> {
+  PrestartedOffice<ExcelSession> failing([]() -> std::unique_ptr<ExcelSession> {
     throw AutomationError("the office did not start in time and was ended");
   });
-  EXPECT_THROW(failing.Take(), AutomationError);
-  EXPECT_THROW(failing.Take(), AutomationError);  // the starter again, on this thread
-  // A failed preparation costs only the head start: the office is lent as it is.
+  EXPECT_THROW(failing.Borrow(), AutomationError);
+  EXPECT_THROW(failing.Borrow(), AutomationError);  // the starter again, on this thread
+  // A failed preparation costs only the time gained: the office is borrowed as it is.
   OfficeLife unready;
   {
-    OfficeHeadStart<ExcelSession> failingToPrepare([&] { return std::make_unique<StandInExcel>(unready); },
+    PrestartedOffice<ExcelSession> failingToPrepare([&] { return std::make_unique<StandInExcel>(unready); },
                                                    [](ExcelSession&) { throw AutomationError("no warm-up file"); });
-    std::unique_ptr<ExcelSession> excel = failingToPrepare.Take();
+    std::unique_ptr<ExcelSession> excel = failingToPrepare.Borrow();
     ASSERT_TRUE(excel);
     excel->Workbooks();
     EXPECT_EQ(unready.calls, 1);
   }
   EXPECT_TRUE(unready.over);
-  OfficeHeadStart<WordSession> missing([] { return std::unique_ptr<WordSession>(); });
-  EXPECT_EQ(missing.Take(), nullptr);
-  OfficeHeadStart<WordSession> none(nullptr);
-  EXPECT_EQ(none.Take(), nullptr);
+  PrestartedOffice<WordSession> missing([] { return std::unique_ptr<WordSession>(); });
+  EXPECT_EQ(missing.Borrow(), nullptr);
+  PrestartedOffice<WordSession> none(nullptr);
+  EXPECT_EQ(none.Borrow(), nullptr);
 }
 
 }  // namespace

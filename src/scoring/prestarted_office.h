@@ -17,29 +17,29 @@
 #include "automation/word_session.h"
 
 template <typename Session>
-class OfficeHeadStart {
+class PrestartedOffice {
  public:
   using Starter = std::function<std::unique_ptr<Session>()>;
   using Preparer = std::function<void(Session&)>;
 
-  // Starts the office with `start` at once, on the head start's own thread, and then has `prepare` (if
-  // any) ready it for its question. A failed preparation only loses the head start: the office is lent
+  // Starts the office with `start` at once, on its own thread, and then has `prepare` (if
+  // any) ready it for its question. A failed preparation only loses the time gained: the office is borrowed
   // as it is, and its scorer finds out whether it still works.
-  explicit OfficeHeadStart(Starter start, Preparer prepare = nullptr)
-      : start_(std::move(start)), prepare_(std::move(prepare)), keeper_([this] { Keep(); }) {}
+  explicit PrestartedOffice(Starter start, Preparer prepare = nullptr)
+      : start_(std::move(start)), prepare_(std::move(prepare)), officeThread_([this] { RunOffice(); }) {}
 
   // Ends the office (once its start has finished, when it is still starting) and waits until it has.
-  ~OfficeHeadStart() {
+  ~PrestartedOffice() {
     Release();
-    keeper_.join();
+    officeThread_.join();
   }
-  OfficeHeadStart(const OfficeHeadStart&) = delete;
-  OfficeHeadStart& operator=(const OfficeHeadStart&) = delete;
+  PrestartedOffice(const PrestartedOffice&) = delete;
+  PrestartedOffice& operator=(const PrestartedOffice&) = delete;
 
   // The office for the scorer, as the starter would have returned it: waits for its start, raises the
   // start's error, nullptr when none could be started. Ending the returned session hands the office back
   // to be ended. Only the first call gets the office started ahead; a later one starts a new office.
-  std::unique_ptr<Session> Take();
+  std::unique_ptr<Session> Borrow();
 
   // The office is not needed (any more): it is ended at once, or as soon as its start has finished.
   void Release() {
@@ -49,7 +49,7 @@ class OfficeHeadStart {
   }
 
  private:
-  void Keep() {
+  void RunOffice() {
     std::unique_ptr<Session> session;
     std::exception_ptr error;
     if (start_ && !Released()) {
@@ -92,16 +92,16 @@ class OfficeHeadStart {
   bool released_ = false;
   Session* session_ = nullptr;
   std::exception_ptr error_;
-  std::thread keeper_;
+  std::thread officeThread_;
 };
 
-namespace head_start {
+namespace prestarted {
 
-// The scorer's view of a lent Word office: the office itself, handed back when the scorer ends it.
-class LentWord : public WordSession {
+// The scorer's view of a borrowed Word office: the office itself, handed back when the scorer ends it.
+class BorrowedWord : public WordSession {
  public:
-  LentWord(WordSession& office, std::function<void()> giveBack) : office_(office), giveBack_(std::move(giveBack)) {}
-  ~LentWord() override { giveBack_(); }
+  BorrowedWord(WordSession& office, std::function<void()> giveBack) : office_(office), giveBack_(std::move(giveBack)) {}
+  ~BorrowedWord() override { giveBack_(); }
   std::unique_ptr<WordDocuments> Documents() override { return office_.Documents(); }
   std::unique_ptr<WordSelection> Selection() override { return office_.Selection(); }
 
@@ -112,10 +112,11 @@ class LentWord : public WordSession {
 
 // The same for Excel. Quit ends Excel for the scorer at once; the office itself is ended once handed
 // back, after the scorer has dropped the objects it had from it.
-class LentExcel : public ExcelSession {
+class BorrowedExcel : public ExcelSession {
  public:
-  LentExcel(ExcelSession& office, std::function<void()> giveBack) : office_(office), giveBack_(std::move(giveBack)) {}
-  ~LentExcel() override { giveBack_(); }
+  BorrowedExcel(ExcelSession& office, std::function<void()> giveBack)
+      : office_(office), giveBack_(std::move(giveBack)) {}
+  ~BorrowedExcel() override { giveBack_(); }
   std::unique_ptr<ExcelWorkbooks> Workbooks() override {
     if (quit_) throw AutomationError("the office has quit");
     return office_.Workbooks();
@@ -128,17 +129,17 @@ class LentExcel : public ExcelSession {
   bool quit_ = false;
 };
 
-inline std::unique_ptr<WordSession> Lend(WordSession& office, std::function<void()> giveBack) {
-  return std::make_unique<LentWord>(office, std::move(giveBack));
+inline std::unique_ptr<WordSession> Borrowed(WordSession& office, std::function<void()> giveBack) {
+  return std::make_unique<BorrowedWord>(office, std::move(giveBack));
 }
-inline std::unique_ptr<ExcelSession> Lend(ExcelSession& office, std::function<void()> giveBack) {
-  return std::make_unique<LentExcel>(office, std::move(giveBack));
+inline std::unique_ptr<ExcelSession> Borrowed(ExcelSession& office, std::function<void()> giveBack) {
+  return std::make_unique<BorrowedExcel>(office, std::move(giveBack));
 }
 
-}  // namespace head_start
+}  // namespace prestarted
 
 template <typename Session>
-std::unique_ptr<Session> OfficeHeadStart<Session>::Take() {
+std::unique_ptr<Session> PrestartedOffice<Session>::Borrow() {
   std::unique_lock<std::mutex> lock(mutex_);
   if (taken_ || released_) {
     lock.unlock();
@@ -148,5 +149,5 @@ std::unique_ptr<Session> OfficeHeadStart<Session>::Take() {
   changed_.wait(lock, [this] { return started_; });
   if (error_) std::rethrow_exception(error_);
   if (!session_) return nullptr;
-  return head_start::Lend(*session_, [this] { Release(); });
+  return prestarted::Borrowed(*session_, [this] { Release(); });
 }

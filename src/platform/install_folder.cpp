@@ -10,9 +10,9 @@ std::string& InstanceFolder() {
 
 }  // namespace
 
-std::string GetExeFolder() {
+std::string GetInstallFolder() {
   const std::string& instance = InstanceFolder();
   return instance.empty() ? GetProgramFolder() : instance;
 }
 
-void SetExeFolder(const std::string& folder) { InstanceFolder() = folder; }
+void SetInstallFolder(const std::string& folder) { InstanceFolder() = folder; }
