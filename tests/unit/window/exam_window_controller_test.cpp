@@ -176,10 +176,10 @@ TEST(ExamWindowController, CloseWaitsForTheLogoutAnswerWithinABound) {
     view.answer = true;
     ServerSupervisor supervisor(install.Inside());
     ScorerContext scorers;
-    ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
-    dlg.OnInitDialog();
+    ExamWindowController controller(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
+    controller.PrepareStartUrl();
     auto began = steady_clock::now();
-    dlg.OnClose();
+    controller.OnClose();
     auto took = steady_clock::now() - began;
     EXPECT_EQ(view.quit, 1);
     EXPECT_GE(took, c.atLeast + c.bytePause * (answer.size() - 1));
