@@ -82,7 +82,7 @@ void ExamWindowController::OnTimer(int id) {
 
 void ExamWindowController::OnBeforeNavigate(const std::string& url, NavigationDecision decide) {
   if (m_scoring) {
-    decide(false);
+    m_heldNavigations.push_back({url, std::move(decide)});
     return;
   }
   bool handIn = false;
@@ -116,7 +116,17 @@ void ExamWindowController::FinishScoring() {
   m_scoring = false;
   m_view.ShowScoringNotice(false);
   std::exchange(m_handInDecision, nullptr)(true);
-  if (std::exchange(m_updatePending, false)) OnUpdateReady();
+  RunHeldNavigations();
+  if (!m_scoring && std::exchange(m_updatePending, false)) OnUpdateReady();
+}
+
+// In the order they came, until one of them starts the next hand-in: the rest wait for its end.
+void ExamWindowController::RunHeldNavigations() {
+  while (!m_scoring && !m_heldNavigations.empty()) {
+    HeldNavigation next = std::move(m_heldNavigations.front());
+    m_heldNavigations.pop_front();
+    OnBeforeNavigate(next.url, std::move(next.decide));
+  }
 }
 
 void ExamWindowController::EndScoring(const std::function<void()>& endOffices) {
@@ -126,4 +136,5 @@ void ExamWindowController::EndScoring(const std::function<void()>& endOffices) {
   m_run.join();
   m_scoring = false;
   m_handInDecision = nullptr;
+  for (HeldNavigation& held : std::exchange(m_heldNavigations, {})) held.decide(false);
 }
