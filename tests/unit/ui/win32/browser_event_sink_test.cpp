@@ -44,6 +44,12 @@ VARIANT Text(BSTR value) {
   return v;
 }
 
+BrowserEventHandlers Opening(std::function<IDispatch*()> newWindow) {
+  BrowserEventHandlers handlers;
+  handlers.newWindow = std::move(newWindow);
+  return handlers;
+}
+
 struct Sink {
   IDispatch* sink;
   explicit Sink(BrowserEventHandlers handlers) : sink(new BrowserEventSink(std::move(handlers))) {}
@@ -59,11 +65,11 @@ TEST(BrowserEventSink, NewWindowOpensInOurBrowserOrNotAtAll) {
   for (DISPID event : {kNewWindow3, kNewWindow2}) {
     Sink ours({});  // stands for the browser of the new window
     int asked = 0;
-    Sink sink({{}, [&] {
-                 ++asked;
-                 ours.sink->AddRef();
-                 return ours.sink;
-               }});
+    Sink sink(Opening([&] {
+      ++asked;
+      ours.sink->AddRef();
+      return ours.sink;
+    }));
     IDispatch* window = nullptr;
     VARIANT_BOOL cancel = VARIANT_FALSE;
     auto raise = [&](IDispatch& to) {
@@ -79,7 +85,7 @@ TEST(BrowserEventSink, NewWindowOpensInOurBrowserOrNotAtAll) {
 
     // No window could be made, or nobody makes one: the page opens none.
     window = nullptr;
-    Sink failing({{}, [] { return static_cast<IDispatch*>(nullptr); }});
+    Sink failing(Opening([] { return static_cast<IDispatch*>(nullptr); }));
     raise(*failing.sink);
     EXPECT_EQ(cancel, VARIANT_TRUE) << event;
     cancel = VARIANT_FALSE;
@@ -131,7 +137,7 @@ TEST(BrowserEventSink, NavigationsAskAndPageWindowsNameSizeAndCloseThemselves) {
   EXPECT_EQ(calls, expected);
 
   // The exam window's own page keeps the control's default for window.close().
-  Sink exam({[](const std::string&) { return true; }});
+  Sink exam(Opening(nullptr));
   cancel = VARIANT_FALSE;
   Raise(*exam.sink, kWindowClosing, {Ref(&isChild), Ref(&cancel)});
   EXPECT_EQ(cancel, VARIANT_FALSE);
