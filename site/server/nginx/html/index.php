@@ -6,7 +6,7 @@
 //   /question/<exam>/type/<type>     question record "rid|file name|bid" ([server] interface_type)
 //   /slow/<s>/question/...           the same after <s> seconds (at most 30), for tests of long hand-ins
 //   /moved/<status>/<path>           redirect with <status> (301, 302, 303, 307, 308) to the site's own
-//                                    http://<host>/<path>; /moved/away/<path> redirects off the site
+//                                    http://<address>:<port>/<path>; /moved/away/<path> redirects off the site
 declare(strict_types=1);
 require __DIR__ . '/../../lib/site.php';
 
@@ -74,7 +74,8 @@ function moved(array $parts): void
     if (($parts[1] ?? '') === 'away') {
         header('Location: http://192.0.2.1/' . $rest . $query, true, 302);
     } elseif (in_array($status, [301, 302, 303, 307, 308], true)) {
-        header('Location: http://' . $_SERVER['HTTP_HOST'] . '/' . $rest . $query, true, $status);
+        $site = 'http://' . $_SERVER['SERVER_ADDR'] . ':' . $_SERVER['SERVER_PORT'];
+        header('Location: ' . $site . '/' . $rest . $query, true, $status);
     } else {
         plain(404, "no such redirect\n");
     }
