@@ -11,8 +11,7 @@ class UpdateReadyRelay;
 class AppShell {
  public:
   virtual ~AppShell() = default;
-  // Shows the splash picture, at once or, at the latest, when the shell next runs its events
-  // (RunEventsFor, a message box, the exam window).
+  // Shows the splash picture and paints it at once: it is on screen before start-up goes on.
   virtual void ShowSplash() = 0;
   virtual void DestroySplash() = 0;
   // Runs the toolkit's events for `milliseconds`. Start-up spends its pauses waiting for the servers this

@@ -21,6 +21,7 @@ struct HttpReply {
   unsigned error = 0;  // 0, or the platform's code of the failure (no connection, broken transfer, stall)
   int status = 0;      // the answer's status code, 0 when none arrived
   std::string body;    // the answer's body as far as it arrived, at most maxBody bytes
+  std::string location;  // the Location header of a redirect (status 3xx), as sent; redirects are not followed
 };
 
 HttpReply HttpSend(const HttpExchange& exchange);

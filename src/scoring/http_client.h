@@ -1,6 +1,8 @@
 #pragma once
 // The host's two requests to the local exam site: fetch a text, post form fields. Both block until the
-// answer has been read, never throw, and always return a text.
+// answer has been read, never throw, and always return a text. Both follow the site's redirects (at most
+// five) as long as they stay on the same host and port; a redirect elsewhere (or one too many) fails the
+// request, which then goes no further.
 #include <map>
 #include <string>
 

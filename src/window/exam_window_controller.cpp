@@ -88,7 +88,7 @@ void ExamWindowController::OnScoringTimer() {
 
 void ExamWindowController::OnBeforeNavigate(const std::string& url, NavigationDecision decide) {
   if (scoring_) {
-    decide(false);
+    heldNavigations_.push_back({url, std::move(decide)});
     return;
   }
   bool handIn = false;
@@ -122,7 +122,17 @@ void ExamWindowController::FinishScoring() {
   scoring_ = false;
   view_.ShowScoringNotice(false);
   std::exchange(handInDecision_, nullptr)(true);
-  if (std::exchange(updatePending_, false)) OnUpdateReady();
+  RunHeldNavigations();
+  if (!scoring_ && std::exchange(updatePending_, false)) OnUpdateReady();
+}
+
+// In the order they came, until one of them starts the next hand-in: the rest wait for its end.
+void ExamWindowController::RunHeldNavigations() {
+  while (!scoring_ && !heldNavigations_.empty()) {
+    HeldNavigation next = std::move(heldNavigations_.front());
+    heldNavigations_.pop_front();
+    OnBeforeNavigate(next.url, std::move(next.decide));
+  }
 }
 
 void ExamWindowController::EndScoring(const std::function<void()>& endOffices) {
@@ -132,4 +142,5 @@ void ExamWindowController::EndScoring(const std::function<void()>& endOffices) {
   run_.join();
   scoring_ = false;
   handInDecision_ = nullptr;
+  for (HeldNavigation& held : std::exchange(heldNavigations_, {})) held.decide(false);
 }

@@ -3,6 +3,7 @@
 // watchdog tick, the close sequence and the commands carried by navigations. A toolkit shell (src/ui/)
 // owns the real window, forwards its events here and carries out what the controller asks of its view.
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <string>
 #include <thread>
@@ -82,13 +83,14 @@ class ExamWindowController {
   // Every navigation of the page or a frame, before it loads; `url` in the ANSI code page. An open-file
   // command is carried out and the navigation loads at once. A hand-in starts the scoring run on a thread
   // of its own and returns, the window's loop running on: input is kept from the page, the window cannot
-  // be closed, and the navigation loads once every report was posted. Navigations that come during a
-  // hand-in are dropped.
+  // be closed, and the navigation loads once every report was posted. Navigations (and open-file commands)
+  // that come during a hand-in are held and handled in the order they came once it has ended; a held
+  // hand-in starts the next run, and what came after it waits for that one.
   void OnBeforeNavigate(const std::string& url, NavigationDecision decide);
   bool Scoring() const { return scoring_; }
   // The window ends during a hand-in (the program was asked to end): the questions not yet begun are
   // neither scored nor reported, `endOffices` (if given) ends the Office the run is waiting on, and this
-  // returns once the run has ended.
+  // returns once the run has ended. Held navigations do not load.
   void EndScoring(const std::function<void()>& endOffices = nullptr);
 
   const std::string& BaseUrl() const { return baseUrl_; }
@@ -107,10 +109,17 @@ class ExamWindowController {
 
   void StartScoring(const std::string& segment, NavigationDecision decide);
   void FinishScoring();
+  void RunHeldNavigations();
+
+  struct HeldNavigation {
+    std::string url;
+    NavigationDecision decide;
+  };
 
   bool scoring_ = false;
   bool updatePending_ = false;
   NavigationDecision handInDecision_;
+  std::deque<HeldNavigation> heldNavigations_;
   std::atomic<bool> runDone_{false};
   std::atomic<bool> stopRun_{false};
   std::thread run_;

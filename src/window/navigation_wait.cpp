@@ -4,8 +4,6 @@
 
 bool DecideNavigationNow(ExamWindowController& controller, const std::string& url,
                          const std::function<bool()>& pumpOnce) {
-  while (controller.Scoring())
-    if (!pumpOnce()) return false;
   // Shared with the controller, which may still hold the callback when the loop ends first.
   auto decision = std::make_shared<int>(-1);
   controller.OnBeforeNavigate(url, [decision](bool load) { *decision = load ? 1 : 0; });

@@ -8,9 +8,9 @@
 
 #include "window/exam_window_controller.h"
 
-// Whether the navigation to `url` (ANSI code page) loads. A navigation that comes during a hand-in first
-// waits for its end and is then handled in turn, so a second click of the hand-in link runs a second
-// hand-in after the first instead of being lost. `pumpOnce` handles one event of the window's loop and
-// returns false when the loop is ending: the navigation then does not load.
+// Whether the navigation to `url` (ANSI code page) loads. A navigation that comes during a hand-in is held
+// by the controller and handled in turn once it has ended, so a second click of the hand-in link runs a
+// second hand-in after the first instead of being lost. `pumpOnce` handles one event of the window's loop
+// and returns false when the loop is ending: the navigation then does not load.
 bool DecideNavigationNow(ExamWindowController& controller, const std::string& url,
                          const std::function<bool()>& pumpOnce);

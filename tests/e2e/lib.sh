@@ -101,6 +101,15 @@ host_exit_code() {
   cat "$E2E_WORK/host.exit"
 }
 
+# The splash picture (664 x 265 in a 1-pixel frame) is on screen.
+splash_shown() {
+  local id
+  for id in $(xwininfo -root -tree | awk '/ 666x267\+/ {print $1}'); do
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
+
 focus_host() { xdotool windowactivate --sync "$(host_window)" >/dev/null 2>&1 || true; sleep 0.3; }
 
 # The host's question box: a window with the program's title besides the exam window `$1`.

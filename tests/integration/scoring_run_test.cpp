@@ -122,6 +122,36 @@ TEST(ScoringRun, GoesOnAfterAScorerErrorAndReportsEmptyRecords) {
   EXPECT_EQ(reports[5].type, "windows");
 }
 
+// The sample site redirects the lists and the report: the records and reports arrive as without the
+// redirects. Lists that redirect off the site give empty records, and the reports still go out.
+TEST(ScoringRun, FollowsTheSitesRedirectsAndNeverLeavesIt) {
+  SampleSite site;
+  ScorerCall scorer = [](const std::string&, const std::string&, const std::string&, int& maximum, int& achieved,
+                         std::string&) -> int {
+    maximum = achieved = 4;
+    return 0;
+  };
+  TempFolder other;
+  other.Write("global.ini", "[server]\ninterface_url=127.0.0.1\ninterface_type=moved/302/question/\n"
+                            "interface_score=/moved/307/report.php\n");
+  RunScoring(IniFile(other.Inside() + "\\global.ini"), site.WebPort(), site.WebRoot(), scorer, "exam");
+  std::vector<SiteReport> reports = site.Reports();
+  ASSERT_EQ(reports.size(), 3u);
+  const char* rids[] = {"101", "102", "103"};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(reports[i].rid, rids[i]);
+    EXPECT_EQ(reports[i].score, "4");
+  }
+  EXPECT_EQ(LastRequests(site, 2), (std::vector<std::string>{"POST /moved/307/report.php", "POST /report.php"}));
+
+  other.Write("global.ini", "[server]\ninterface_url=127.0.0.1\ninterface_type=moved/away/question/\n"
+                            "interface_score=/report.php\n");
+  RunScoring(IniFile(other.Inside() + "\\global.ini"), site.WebPort(), site.WebRoot(), scorer, "exam");
+  reports = site.Reports();
+  ASSERT_EQ(reports.size(), 6u);
+  for (size_t i = 3; i < 6; ++i) EXPECT_EQ(reports[i].rid, "") << reports[i].type;
+}
+
 // A site that trickles every answer (a byte every 100 ms) never stalls, so only the limit on a whole
 // request ends each one: the run attempts every request and ends in a few limits' time.
 TEST(ScoringRun, ATricklingSiteHoldsEachRequestOnlyUpToItsLimit) {

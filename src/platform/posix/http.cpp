@@ -93,6 +93,9 @@ HttpReply HttpSend(const HttpExchange& exchange) {
   long status = 0;
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
   reply.status = static_cast<int>(status);
+  curl_header* location = nullptr;
+  if (status / 100 == 3 && curl_easy_header(c, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK)
+    reply.location = location->value;
   if (result != CURLE_OK && !(result == CURLE_WRITE_ERROR && sink.cut)) reply.error = result;
   return reply;
 }

@@ -16,6 +16,16 @@ struct Handle {
 
 constexpr DWORD kPiece = 10239;
 
+// The Location header of the answer, empty when it has none.
+std::string Location(HINTERNET request) {
+  DWORD size = 0;
+  HttpQueryInfoA(request, HTTP_QUERY_LOCATION, nullptr, &size, nullptr);
+  std::string value(size + 1, '\0');
+  if (!HttpQueryInfoA(request, HTTP_QUERY_LOCATION, value.data(), &size, nullptr)) return std::string();
+  value.resize(size);
+  return value;
+}
+
 }  // namespace
 
 HttpReply HttpSend(const HttpExchange& exchange) {
@@ -31,7 +41,8 @@ HttpReply HttpSend(const HttpExchange& exchange) {
   Handle connection{InternetConnectA(session.h, exchange.host.c_str(), static_cast<INTERNET_PORT>(exchange.port), "",
                                      "", INTERNET_SERVICE_HTTP, 0, 1)};
   Handle request{connection.h ? HttpOpenRequestA(connection.h, exchange.method.c_str(), exchange.target.c_str(),
-                                                 nullptr, nullptr, nullptr, INTERNET_FLAG_EXISTING_CONNECT, 1)
+                                                 nullptr, nullptr, nullptr,
+                                                 INTERNET_FLAG_EXISTING_CONNECT | INTERNET_FLAG_NO_AUTO_REDIRECT, 1)
                               : nullptr};
   if (!request.h) {
     reply.error = GetLastError();
@@ -61,6 +72,7 @@ HttpReply HttpSend(const HttpExchange& exchange) {
   DWORD status = 0, size = sizeof status;
   if (HttpQueryInfoA(request.h, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr))
     reply.status = static_cast<int>(status);
+  if (reply.status / 100 == 3) reply.location = Location(request.h);
   if (reply.status != 200) return reply;
   char piece[kPiece];
   for (DWORD read = 0; reply.body.size() < exchange.maxBody; reply.body.append(piece, read)) {

@@ -39,9 +39,11 @@ WebKitWebView* CreateExamWebView(const std::string& dataFolder) {
   RegisterShellResources();
   WebKitWebContext* context = PrivateContext(dataFolder);
   WebKitUserContentManager* content = NavigationScript();
-  // Software rendering draws this fixed page cleanly, starts sooner and needs less memory.
+  // Software rendering draws this fixed page cleanly, starts sooner and needs less memory. Pages may open
+  // new windows from script, as they can in the Windows program's browser control.
   WebKitSettings* settings = webkit_settings_new_with_settings(
-      "hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER, nullptr);
+      "hardware-acceleration-policy", WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER,
+      "javascript-can-open-windows-automatically", TRUE, nullptr);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                             content, "settings", settings, nullptr));
   webkit_user_content_manager_register_script_message_handler(content, NAVIGATION_MESSAGE_HANDLER);

@@ -3,7 +3,9 @@
 #include <gdk/gdkx.h>
 #include <csignal>
 #include <glib-unix.h>
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "automation/office_backend.h"
 #include "base/startup_trace.h"
@@ -13,6 +15,7 @@
 #include "ui/gtk/exam_web_view.h"
 #include "ui/gtk/instance_watch.h"
 #include "ui/gtk/message_box.h"
+#include "ui/gtk/page_window.h"
 #include "ui/gtk/shell_resources.h"
 #include "ui/gtk/splash_window.h"
 #include "ui/gtk/ui_thread_call.h"
@@ -114,6 +117,7 @@ void GtkExamWindow::Run(SplashWindow& splash, int channel, UpdateReadyRelay& rel
   relay.Close();
   // Asked to end during a hand-in: the run ends with the question under way, its office ended at once.
   controller_.EndScoring(EndOfficeInstances);
+  for (GtkWidget* page : std::exchange(pages_, {})) gtk_widget_destroy(page);
   if (scoringTimer_) sources_.push_back(scoringTimer_);
   // Nothing of this window is called any more, should the loop run again.
   if (splashTimer_) sources_.push_back(splashTimer_);
@@ -135,22 +139,34 @@ void GtkExamWindow::CreateWindow() {
   gtk_window_move(GTK_WINDOW(window_), 0, 0);
   g_signal_connect_after(window_, "realize", G_CALLBACK(LimitWindowFunctions), nullptr);
   g_signal_connect(window_, "configure-event", G_CALLBACK(FitOuterSize), nullptr);
-  g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKey), this);
-  g_signal_connect(window_, "key-release-event", G_CALLBACK(OnKey), this);
+  GuardKeys(window_);
   g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
 }
 
-void GtkExamWindow::CreateView() {
-  GtkWidget* widget = GTK_WIDGET(view_);
+void GtkExamWindow::GuardKeys(GtkWidget* window) {
+  g_signal_connect(window, "key-press-event", G_CALLBACK(OnKey), this);
+  g_signal_connect(window, "key-release-event", G_CALLBACK(OnKey), this);
+}
+
+// The exam page and every page it opens in a new window pass the same guards and the same controller.
+void GtkExamWindow::GuardView(WebKitWebView* view) {
+  GtkWidget* widget = GTK_WIDGET(view);
   g_signal_connect(widget, "button-press-event", G_CALLBACK(OnButtonPress), this);
-  g_signal_connect(view_, "context-menu", G_CALLBACK(OnContextMenu), this);
-  g_signal_connect(view_, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
+  g_signal_connect(widget, "scroll-event", G_CALLBACK(OnScroll), this);
+  g_signal_connect(view, "context-menu", G_CALLBACK(OnContextMenu), this);
+  g_signal_connect(view, "decide-policy", G_CALLBACK(OnDecidePolicy), this);
+  g_signal_connect(view, "create", G_CALLBACK(OnCreate), this);
+  RefuseForeignDrops(widget);
+}
+
+void GtkExamWindow::CreateView() {
+  GuardView(view_);
+  // Pages in new windows share the exam view's user content manager, so this hears their frames too.
   std::string signal = std::string("script-message-received::") + NAVIGATION_MESSAGE_HANDLER;
   g_signal_connect(webkit_web_view_get_user_content_manager(view_), signal.c_str(),
                    G_CALLBACK(OnScriptMessage), this);
-  RefuseForeignDrops(widget);
   GtkWidget* overlay = gtk_overlay_new();
-  gtk_container_add(GTK_CONTAINER(overlay), widget);
+  gtk_container_add(GTK_CONTAINER(overlay), GTK_WIDGET(view_));
   gtk_overlay_add_overlay(GTK_OVERLAY(overlay), CreateScoringNotice());
   gtk_container_add(GTK_CONTAINER(window_), overlay);
 }
@@ -225,6 +241,34 @@ gboolean GtkExamWindow::OnKey(GtkWidget*, GdkEventKey* event, gpointer self) {
 gboolean GtkExamWindow::OnButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
   const ExamWindowController& dlg = static_cast<GtkExamWindow*>(self)->controller_;
   return !dlg.InputPasses() || (event->button == GDK_BUTTON_SECONDARY && !dlg.RightButtonPressPasses());
+}
+
+gboolean GtkExamWindow::OnScroll(GtkWidget*, GdkEvent*, gpointer self) {
+  return !static_cast<GtkExamWindow*>(self)->controller_.InputPasses();
+}
+
+// A page the site opens in a new window (target="_blank", window.open()) gets a window of the program's
+// own with the exam page's guards, instead of nothing.
+GtkWidget* GtkExamWindow::OnCreate(WebKitWebView* view, WebKitNavigationAction*, gpointer self) {
+  auto* exam = static_cast<GtkExamWindow*>(self);
+  auto* page = WEBKIT_WEB_VIEW(webkit_web_view_new_with_related_view(view));
+  exam->GuardView(page);
+  GtkWidget* window = NewPageWindow(page, GTK_WINDOW(exam->window_));
+  exam->GuardKeys(window);
+  exam->pages_.push_back(window);
+  g_signal_connect(window, "destroy", G_CALLBACK(OnPageGone), self);
+  g_signal_connect(window, "delete-event", G_CALLBACK(OnPageDelete), self);
+  return GTK_WIDGET(page);
+}
+
+// Like the exam window, a page window does not close during a hand-in.
+gboolean GtkExamWindow::OnPageDelete(GtkWidget*, GdkEvent*, gpointer self) {
+  return static_cast<GtkExamWindow*>(self)->controller_.Scoring();
+}
+
+void GtkExamWindow::OnPageGone(GtkWidget* page, gpointer self) {
+  std::vector<GtkWidget*>& pages = static_cast<GtkExamWindow*>(self)->pages_;
+  pages.erase(std::remove(pages.begin(), pages.end(), page), pages.end());
 }
 
 gboolean GtkExamWindow::OnContextMenu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,

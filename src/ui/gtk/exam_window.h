@@ -39,6 +39,10 @@ class GtkExamWindow : public ExamView {
                                 gpointer self);
   static gboolean OnDecidePolicy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                  gpointer self);
+  static gboolean OnScroll(GtkWidget*, GdkEvent*, gpointer self);
+  static GtkWidget* OnCreate(WebKitWebView* view, WebKitNavigationAction*, gpointer self);
+  static void OnPageGone(GtkWidget* page, gpointer self);
+  static gboolean OnPageDelete(GtkWidget*, GdkEvent*, gpointer self);
   static void OnScriptMessage(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer self);
   static gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer self);
   static gboolean OnWatchdog(gpointer self);
@@ -47,6 +51,8 @@ class GtkExamWindow : public ExamView {
 
   void CreateWindow();
   void CreateView();
+  void GuardView(WebKitWebView* view);
+  void GuardKeys(GtkWidget* window);
   GtkWidget* CreateScoringNotice();
   void Navigate(const std::string& utf8Url);
 
@@ -57,6 +63,7 @@ class GtkExamWindow : public ExamView {
   GMainLoop* loop_ = nullptr;
   SplashWindow* splash_ = nullptr;
   bool running_ = false;
+  std::vector<GtkWidget*> pages_;  // the windows of pages the site opened, closed with the exam window
   std::vector<guint> sources_;  // the window's timers and watches, removed when its loop ends
   guint splashTimer_ = 0;       // until the splash is gone
   guint scoringTimer_ = 0;      // while a hand-in runs

@@ -21,10 +21,8 @@ class GtkAppShell : public AppShell {
 
  private:
   void StartView();
-  void ShowDueSplash();
 
   ScorerContext scorers_;
   SplashWindow splash_;
-  bool splashDue_ = false;  // asked for, not made yet
   WebKitWebView* view_ = nullptr;
 };

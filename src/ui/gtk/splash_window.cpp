@@ -28,6 +28,15 @@ void SplashWindow::Show() {
   gtk_widget_show_all(window_);
 }
 
+void SplashWindow::Paint() {
+  if (!window_) return;
+  // Mapping and the first draw each take a round trip to the X server.
+  for (int round = 0; round < 2; ++round) {
+    gdk_display_sync(gtk_widget_get_display(window_));
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  }
+}
+
 void SplashWindow::Lower() {
   if (window_) gdk_window_lower(gtk_widget_get_window(window_));
 }

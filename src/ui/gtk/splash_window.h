@@ -8,6 +8,8 @@ class SplashWindow {
   ~SplashWindow() { Destroy(); }
   // Shows the window; it is painted once the event loop runs.
   void Show();
+  // Runs the events that put the shown window on screen and paint it, before start-up goes on.
+  void Paint();
   void Destroy();
   // Puts the splash beneath every other window, so that a message box shows in front of it.
   void Lower();

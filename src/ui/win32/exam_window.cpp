@@ -58,6 +58,7 @@ bool Win32ExamWindow::Run(SplashWindow& splash, UpdateReadyRelay& relay) {
   // Ended during a hand-in (the session ends): the run ends with the question under way, its office ended.
   controller_.EndScoring(EndOfficeInstances);
   hooks_.reset();
+  pages_.clear();
   browser_.Destroy();
   DestroyWindow(window_);
   window_ = nullptr;
@@ -80,6 +81,9 @@ bool Win32ExamWindow::PumpOne() {
 void Win32ExamWindow::Dispatch(MSG& message) {
   bool key = message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST;
   if (key && window_ && IsChild(window_, message.hwnd) && browser_.TranslateKey(message)) return;
+  if (key)
+    for (const auto& page : pages_)
+      if (IsChild(page->Window(), message.hwnd) && page->TranslateKey(message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
@@ -106,9 +110,7 @@ bool Win32ExamWindow::OnInitDialog() {
   RECT client;
   GetClientRect(window_, &client);
   RECT area{-1, -1, client.right + 2, client.bottom + 2};
-  BrowserEvents events{[this] { return controller_.RightButtonPressPasses(); },
-                       [this](const std::string& url) { return OnBeforeNavigate(url); }};
-  if (!browser_.Create(window_, area, std::move(events))) {
+  if (!browser_.Create(window_, area, GuardedEvents())) {
     browserMissing_ = true;
     return FALSE;
   }
@@ -146,6 +148,9 @@ INT_PTR Win32ExamWindow::Handle(UINT message, WPARAM wParam) {
       return TRUE;
     case WM_UPDATE_READY:
       controller_.OnUpdateReady();
+      return TRUE;
+    case CLOSE_PAGE_WINDOW_MESSAGE:
+      ClosePageWindow(reinterpret_cast<HWND>(wParam));
       return TRUE;
     case WM_ENDSESSION:
       // Windows is ending: the process may be gone once this returns, so the servers are stopped now.
@@ -185,6 +190,35 @@ void Win32ExamWindow::PaintMinimised() {
 // hand-in scores on the controller's thread while this loop pumps the window's messages.
 bool Win32ExamWindow::OnBeforeNavigate(const std::string& url) {
   return DecideNavigationNow(controller_, url, [this] { return PumpOne(); });
+}
+
+// The exam page and every page it opens in a new window pass the same guards and the same controller.
+BrowserEvents Win32ExamWindow::GuardedEvents() {
+  BrowserEvents events;
+  events.beforeNavigate = [this](const std::string& url) { return OnBeforeNavigate(url); };
+  events.newWindow = [this] { return OpenPageWindow(); };
+  events.contextMenuAllowed = [this] { return controller_.RightButtonPressPasses(); };
+  return events;
+}
+
+// A page the site opens in a new window gets a window of the program's own instead of a full browser
+// outside the exam's guards; null (no window at all) when it cannot be made.
+IDispatch* Win32ExamWindow::OpenPageWindow() {
+  auto page = std::make_unique<PageWindow>();
+  BrowserEvents events = GuardedEvents();
+  events.windowClosing = [this, page = page.get()] {
+    PostMessageW(window_, CLOSE_PAGE_WINDOW_MESSAGE, reinterpret_cast<WPARAM>(page->Window()), 0);
+  };
+  if (!page->Create(window_, std::move(events))) return nullptr;
+  pages_.push_back(std::move(page));
+  return pages_.back()->Browser();
+}
+
+// Like the exam window, a page window does not close during a hand-in (whose wait may be inside its
+// control's event).
+void Win32ExamWindow::ClosePageWindow(HWND window) {
+  if (controller_.Scoring()) return;
+  std::erase_if(pages_, [window](const std::unique_ptr<PageWindow>& page) { return page->Window() == window; });
 }
 
 bool Win32ExamWindow::AskYesNo(const std::string& text, const std::string& caption) {

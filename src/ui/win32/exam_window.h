@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/instance_channel.h"
+#include "ui/win32/page_window.h"
 #include "ui/win32/scoring_cover.h"
 #include "ui/win32/web_browser.h"
 #include "window/exam_window_controller.h"
@@ -42,6 +44,9 @@ class Win32ExamWindow : public ExamView {
   void OnTimer(UINT_PTR id);
   void PaintMinimised();
   bool OnBeforeNavigate(const std::string& url);
+  BrowserEvents GuardedEvents();
+  IDispatch* OpenPageWindow();
+  void ClosePageWindow(HWND window);
   // Handles one message of the thread; false when it was the quit message, which is left in the queue.
   bool PumpOne();
   void Dispatch(MSG& message);
@@ -53,6 +58,7 @@ class Win32ExamWindow : public ExamView {
   HICON smallIcon_ = nullptr;
   WebBrowser browser_;
   ScoringCover cover_;
+  std::vector<std::unique_ptr<PageWindow>> pages_;  // pages the site opened in new windows
   std::unique_ptr<InputHooks> hooks_;
   SplashWindow* splash_ = nullptr;
   bool browserMissing_ = false;

@@ -1,13 +1,28 @@
 #include "ui/win32/input_hooks.h"
 
+#include <cwchar>
+
+#include "ui/win32/page_window.h"
+
 namespace {
 
 // One exam window per program; the hook procedures find it here.
 const ExamWindowController* g_controller = nullptr;
 HWND g_window = nullptr;
 
-// The page: any window inside the exam window (the browser control's windows, the hand-in cover).
-bool OnPage(HWND target) { return target && target != g_window && IsChild(g_window, target); }
+// A window of a page the site opened in a new window, the page window itself included.
+bool InPageWindow(HWND target) {
+  HWND root = GetAncestor(target, GA_ROOT);
+  wchar_t name[64] = {};
+  return root && GetWindow(root, GW_OWNER) == g_window && GetClassNameW(root, name, 64) &&
+         wcscmp(name, PAGE_WINDOW_CLASS) == 0;
+}
+
+// The page: any window inside the exam window (the browser control's windows, the hand-in cover), and
+// the pages it opened in windows of their own.
+bool OnPage(HWND target) {
+  return target && ((target != g_window && IsChild(g_window, target)) || InPageWindow(target));
+}
 
 LRESULT CALLBACK MouseHook(int code, WPARAM message, LPARAM data) {
   if (code == HC_ACTION && g_controller) {

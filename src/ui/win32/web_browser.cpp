@@ -14,43 +14,12 @@ namespace {
 
 constexpr CLSID kWebBrowserClass = {0x8856F961, 0x340A, 0x11D0, {0xA9, 0x6B, 0x00, 0xC0, 0x4F, 0xD7, 0x05, 0xA2}};
 
-// Dispatch identifiers of the control's members and events used here.
+// Dispatch identifiers of the control's members used here.
 constexpr DISPID kNavigate2 = 500;
 constexpr DISPID kSilent = 551;
 constexpr DISPID kRegisterAsDropTarget = 553;
-constexpr DISPID kBeforeNavigate2 = 250;
 
 constexpr char kVariantArgument[] = {ARG_VARIANT, 0};
-
-// The DWebBrowserEvents2 sink. BeforeNavigate2 goes to the window's handler; every other event, NewWindow3
-// and OnQuit included, is answered without doing anything, so the control's own default holds for them.
-class EventSink : public ComUnknown<IDispatch> {
- public:
-  explicit EventSink(std::function<bool(const std::string&)> beforeNavigate)
-      : ComUnknown(DIID_DWebBrowserEvents2), beforeNavigate_(std::move(beforeNavigate)) {}
-
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO*,
-                                   UINT*) override {
-    // Arguments come last to first: pDisp, URL, Flags, TargetFrameName, PostData, Headers, Cancel.
-    if (id != kBeforeNavigate2 || !parameters || parameters->cArgs != 7) return S_OK;
-    const VARIANT& url = parameters->rgvarg[5];
-    const VARIANT* value = url.vt == (VT_BYREF | VT_VARIANT) ? url.pvarVal : &url;
-    std::string text = value && value->vt == VT_BSTR ? BstrToAnsi(value->bstrVal) : std::string();
-    bool load = beforeNavigate_(text);
-    VARIANT& cancel = parameters->rgvarg[0];
-    if (cancel.vt == (VT_BYREF | VT_BOOL)) *cancel.pboolVal = load ? VARIANT_FALSE : VARIANT_TRUE;
-    return S_OK;
-  }
-
- private:
-  std::function<bool(const std::string&)> beforeNavigate_;
-};
 
 IConnectionPoint* EventConnection(IOleObject* object) {
   IConnectionPointContainer* container = nullptr;
@@ -95,7 +64,7 @@ bool WebBrowser::Create(HWND parent, const RECT& area, BrowserEvents events) {
   IConnectionPoint* point = EventConnection(object_);
   status = E_NOINTERFACE;
   if (point) {
-    sink_ = new EventSink(std::move(events.beforeNavigate));
+    sink_ = new BrowserEventSink(std::move(static_cast<BrowserEventHandlers&>(events)));
     status = point->Advise(sink_, &cookie_);
     point->Release();
   }
@@ -133,6 +102,22 @@ void WebBrowser::Navigate(const std::string& url) {
     // A refused navigation leaves the page as it is; the candidate can still close the window.
   }
   VariantClear(&address);
+}
+
+void WebBrowser::SetArea(const RECT& area) {
+  if (!site_) return;
+  site_->SetArea(area);
+  IOleInPlaceObject* placed = nullptr;
+  if (SUCCEEDED(object_->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&placed)))) {
+    placed->SetObjectRects(&area, &area);
+    placed->Release();
+  }
+}
+
+IDispatch* WebBrowser::AutomationInterface() {
+  IDispatch* dispatch = automation_.Interface();
+  if (dispatch) dispatch->AddRef();
+  return dispatch;
 }
 
 bool WebBrowser::TranslateKey(MSG& message) {

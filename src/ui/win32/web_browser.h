@@ -9,15 +9,13 @@
 #include <string>
 
 #include "platform/win32/automation_object.h"
+#include "ui/win32/browser_event_sink.h"
 
 class BrowserSite;
 
-struct BrowserEvents {
+struct BrowserEvents : BrowserEventHandlers {
   // Asked before the page's context menu opens.
   std::function<bool()> contextMenuAllowed;
-  // Every navigation of the page or of a frame, before it loads (BeforeNavigate2), with the URL in the ANSI
-  // code page; returns whether it goes ahead.
-  std::function<bool(const std::string& url)> beforeNavigate;
 };
 
 class WebBrowser {
@@ -33,6 +31,10 @@ class WebBrowser {
   // Files dropped on the page are not opened; script errors raise no dialog.
   void KeepDropsAndDialogsOut();
   void Navigate(const std::string& url);
+  // Moves the control to `area` of its window's client area.
+  void SetArea(const RECT& area);
+  // The control's automation object, with a reference for the caller (null before Create).
+  IDispatch* AutomationInterface();
   // A key message for the page goes through the control's own keyboard handling first (tabbing, editing
   // keys); true when the control took it.
   bool TranslateKey(MSG& message);

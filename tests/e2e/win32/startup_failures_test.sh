@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Start-up failures of examhost.exe under Wine: each shows its message from the string table, ends with
-# -1 (255) once the message was acknowledged and leaves no server running. The last case hides the
-# WebBrowser control (ieframe off), so the window cannot be made after the servers were started.
+# Start-up failures of examhost.exe under Wine: each shows its message from the string table in front of
+# the splash, ends with -1 (255) once the message was acknowledged and leaves no server running. The last
+# case hides the WebBrowser control (ieframe off), so the window cannot be made after the servers were
+# started.
 source "$(dirname "$0")/wine_lib.sh"
 start_x
+
+# The splash picture (664 x 265, with or without its border) is on screen.
+splash_shown() {
+  local id
+  for id in $(DISPLAY=$WINE_RUN_DISPLAY xwininfo -root -tree | awk '/ 66[46]x26[57]\+/ {print $1}'); do
+    DISPLAY=$WINE_RUN_DISPLAY xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
 
 # expect_failure NAME TEXT [SECONDS]: starts the host and checks the message box (shown within SECONDS),
 # exit code and servers.
@@ -12,6 +22,7 @@ expect_failure() {
   local text
   text=$(probe box "$TITLE" "${3:-60}") || fail "$1: no message box"
   [ "$text" = "$2" ] || fail "$1: message '$text', expected '$2'"
+  splash_shown || fail "$1: no splash behind the message"
   probe answer "$TITLE" ok
   [ "$(host_exit_code 30)" = 255 ] || fail "$1: exit code $(cat "$E2E_WORK/host.exit")"
   wait_for 5 no_servers || fail "$1: servers left running"

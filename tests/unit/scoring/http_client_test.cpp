@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 
 #include "platform/http.h"
@@ -147,6 +148,75 @@ TEST(HttpPost, ReportsAFailedExchangeAsTheErrorText) {
   const std::string closed = HttpPost("127.0.0.1", closesAtOnce.Port(), "/x", {{"a", "1"}});
   EXPECT_EQ(closed.rfind("Internet Exception\r\nm_dwError", 0), 0u) << closed;
   EXPECT_TRUE(closed.ends_with(",m_dwContextError1"));
+}
+
+// A site that answers its first request (every request when `always`) with a redirect of `status` to
+// `location` (PORT stands for the site's own port), and every other one with its request line as the body.
+struct RedirectingSite {
+  std::atomic<int> answered{0};
+  LoopbackServer server;
+  RedirectingSite(const std::string& status, const std::string& location, bool always = false)
+      : server([this, status, location, always](const std::string& request) -> std::optional<std::string> {
+          std::string line = RequestLine(request);
+          if (answered++ > 0 && !always) return LoopbackServer::Response("200 OK", line.substr(0, line.find(" HTTP/")));
+          std::string where = location;
+          if (size_t at = where.find("PORT"); at != std::string::npos)
+            where.replace(at, 4, std::to_string(server.Port()));
+          return "HTTP/1.1 " + status + "\r\n" + (where.empty() ? "" : "Location: " + where + "\r\n") +
+                 "Content-Length: 0\r\n\r\n";
+        }) {}
+};
+
+TEST(HttpGet, FollowsRedirectsThatStayOnTheSite) {
+  struct Case {
+    std::string status, location, followedTo;
+  } cases[] = {
+      {"302 Found", "/question/exam/type/word", "GET /question/exam/type/word"},
+      {"301 Moved Permanently", "word?x=1#frag", "GET /start/list/word?x=1"},
+      {"307 Temporary Redirect", "http://127.0.0.1:PORT/abs", "GET /abs"},
+      {"308 Permanent Redirect", "HTTP://127.0.0.1:PORT", "GET /"},
+  };
+  for (const Case& c : cases) {
+    RedirectingSite site(c.status, c.location);
+    EXPECT_EQ(HttpGet("127.0.0.1", site.server.Port(), "start/list/x"), c.followedTo) << c.location;
+    EXPECT_EQ(site.server.Requests().size(), 2u) << c.location;
+  }
+}
+
+// A redirect off the site is never followed: the request fails as a whole (the text there would be
+// someone else's), as does one that never ends. (A redirect without a target is an answer that is not 200.)
+TEST(HttpGet, RedirectLeavingTheSiteFailsTheRequest) {
+  const std::string failed = "Internet Exception\r\nm_dwError12156,m_dwContextError1";
+  for (const std::string location : {"http://192.0.2.1/question", "https://127.0.0.1:PORT/x", "http://127.0.0.1:1/x",
+                                     "http://localhost:PORT/x", "//192.0.2.1/x", "ftp://127.0.0.1/x", "/start/again"}) {
+    bool endless = location == "/start/again";
+    RedirectingSite get("302 Found", location, endless), post("302 Found", location, endless);
+    EXPECT_EQ(HttpGet("127.0.0.1", get.server.Port(), "start/x"), "") << location;
+    EXPECT_EQ(HttpPost("127.0.0.1", post.server.Port(), "/start/x", {{"a", "1"}}), failed) << location;
+    size_t requests = endless ? 6u : 1u;  // the first request and five redirects
+    EXPECT_EQ(get.server.Requests().size(), requests) << location;
+    EXPECT_EQ(post.server.Requests().size(), requests) << location;
+  }
+}
+
+// A report the site redirects still arrives: 307 and 308 post it again to the new target, the other
+// redirects fetch the new target as a browser would.
+TEST(HttpPost, FollowsRedirectsAsABrowserDoes) {
+  struct Case {
+    std::string status, followedBy, body;
+  } cases[] = {
+      {"307 Temporary Redirect", "POST /report.php", "a=1"},
+      {"308 Permanent Redirect", "POST /report.php", "a=1"},
+      {"303 See Other", "GET /report.php", ""},
+      {"302 Found", "GET /report.php", ""},
+  };
+  for (const Case& c : cases) {
+    RedirectingSite site(c.status, "/report.php");
+    EXPECT_EQ(HttpPost("127.0.0.1", site.server.Port(), "/start/report.php", {{"a", "1"}}), c.followedBy) << c.status;
+    ASSERT_EQ(site.server.Requests().size(), 2u) << c.status;
+    const std::string second = site.server.Requests()[1];
+    EXPECT_EQ(second.substr(second.find("\r\n\r\n") + 4), c.body) << c.status;
+  }
 }
 
 TEST(FormBody, EncodesEveryByteButTheUnreservedOnes) {

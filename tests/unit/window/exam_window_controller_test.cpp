@@ -85,7 +85,9 @@ TEST(ExamWindowController, OnlyF5IsKeptFromThePage) {
 }
 
 // The hand-in runs beside the window's loop: the page gets no input, the window does not close, the update
-// prompt waits, other navigations are dropped, and the hand-in page loads once all six requests were made.
+// prompt waits, other navigations are held, and the hand-in page loads once all six requests were made.
+// What came during the hand-in then runs in the order it came: a second hand-in first scores in turn, and
+// the navigation after it waits for that run.
 TEST(ExamWindowController, HandInRunsBesideTheWindowAndLoadsItsPageAfterTheReports) {
   LoopbackServer site([](const std::string& request) {
     if (request.rfind("GET ", 0) == 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -100,13 +102,22 @@ TEST(ExamWindowController, HandInRunsBesideTheWindowAndLoadsItsPageAfterTheRepor
   ScorerContext scorers;
   ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
   std::string base = dlg.PrepareStartUrl().substr(0, dlg.BaseUrl().size());
-  std::vector<bool> decisions;
-  auto decide = [&](bool load) { decisions.push_back(load); };
+  std::vector<std::string> decisions;
+  auto decide = [&](const std::string& name) {
+    return [&decisions, name](bool load) { decisions.push_back(name + (load ? " loads" : " dropped")); };
+  };
+  // Ticks until `count` navigations were decided.
+  auto tickUntil = [&](size_t count) {
+    for (int tick = 0; tick < 100 && decisions.size() < count; ++tick) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(SCORING_PERIOD_MS));
+      dlg.OnScoringTimer();
+    }
+  };
 
-  dlg.OnBeforeNavigate(base + "exam/height/700", decide);
-  EXPECT_EQ(decisions, std::vector<bool>{true}) << "an ordinary page loads at once";
+  dlg.OnBeforeNavigate(base + "exam/height/700", decide("start page"));
+  EXPECT_EQ(decisions, std::vector<std::string>{"start page loads"}) << "an ordinary page loads at once";
   decisions.clear();
-  dlg.OnBeforeNavigate(base + "handin/exam/", decide);
+  dlg.OnBeforeNavigate(base + "handin/1/", decide("hand-in 1"));
   EXPECT_TRUE(decisions.empty());
   EXPECT_TRUE(dlg.Scoring());
   EXPECT_EQ(view.notices, std::vector<bool>{true});
@@ -117,19 +128,41 @@ TEST(ExamWindowController, HandInRunsBesideTheWindowAndLoadsItsPageAfterTheRepor
   EXPECT_TRUE(view.asked.empty()) << "no close during a hand-in";
   dlg.OnUpdateReady();
   EXPECT_TRUE(view.asked.empty()) << "no update prompt during a hand-in";
-  dlg.OnBeforeNavigate(base + "exam/height/700", decide);
-  EXPECT_EQ(decisions, std::vector<bool>{false});
+  for (const char* held : {"exam/a", "handin/2/", "exam/b"}) dlg.OnBeforeNavigate(base + held, decide(held));
+  EXPECT_TRUE(decisions.empty()) << "navigations during a hand-in wait";
 
-  for (int tick = 0; tick < 100 && dlg.Scoring(); ++tick) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(SCORING_PERIOD_MS));
-    dlg.OnScoringTimer();
-  }
-  EXPECT_EQ(decisions, (std::vector<bool>{false, true}));
+  tickUntil(1);
+  EXPECT_EQ(decisions, (std::vector<std::string>{"hand-in 1 loads", "exam/a loads"}));
   EXPECT_EQ(site.Requests().size(), 6u);
-  EXPECT_EQ(view.notices, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(dlg.Scoring()) << "the held hand-in scores next";
+  EXPECT_TRUE(view.asked.empty()) << "the update prompt waits for the second hand-in too";
+  tickUntil(3);
+  EXPECT_EQ(decisions, (std::vector<std::string>{"hand-in 1 loads", "exam/a loads", "handin/2/ loads", "exam/b loads"}));
+  EXPECT_FALSE(dlg.Scoring());
+  ASSERT_EQ(site.Requests().size(), 12u);
+  EXPECT_EQ(site.Requests()[6].substr(0, site.Requests()[6].find(" HTTP/")), "GET /question/2/type/word");
+  EXPECT_EQ(view.notices, (std::vector<bool>{true, false, true, false}));
   EXPECT_TRUE(dlg.InputPasses());
   EXPECT_TRUE(dlg.RightButtonPressPasses());
-  EXPECT_EQ(view.asked, MessageString(MSG_UPDATE_PROMPT)) << "the held update prompt comes after the hand-in";
+  EXPECT_EQ(view.asked, MessageString(MSG_UPDATE_PROMPT)) << "the held update prompt comes after the hand-ins";
+}
+
+// Ended during a hand-in, the window loads none of the navigations it held.
+TEST(ExamWindowController, EndingDuringAHandInDropsWhatWasHeld) {
+  LoopbackServer site([](const std::string&) { return LoopbackServer::Response("404 Not Found", ""); });
+  TempFolder install;
+  install.Write("conf/global.ini", "[server]\nport=" + std::to_string(site.Port()) + "\ncheck_url=handin\n");
+  FakeView view;
+  ServerSupervisor supervisor(install.Inside());
+  ScorerContext scorers;
+  ExamWindowController dlg(view, supervisor, scorers, IniFile::Configuration(install.Inside()));
+  std::string base = dlg.PrepareStartUrl().substr(0, dlg.BaseUrl().size());
+  std::vector<bool> decisions;
+  dlg.OnBeforeNavigate(base + "handin/1/", [&](bool load) { decisions.push_back(load); });
+  dlg.OnBeforeNavigate(base + "exam/a", [&](bool load) { decisions.push_back(load); });
+  dlg.EndScoring();
+  EXPECT_EQ(decisions, std::vector<bool>{false});
+  EXPECT_FALSE(dlg.Scoring());
 }
 
 TEST(ExamWindowController, CloseAsksAndOnYesLogsOutAndQuits) {

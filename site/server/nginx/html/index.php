@@ -5,6 +5,8 @@
 //                                    reported before the browser loads it
 //   /question/<exam>/type/<type>     question record "rid|file name|bid" ([server] interface_type)
 //   /slow/<s>/question/...           the same after <s> seconds (at most 30), for tests of long hand-ins
+//   /moved/<status>/<path>           redirect with <status> (301, 302, 303, 307, 308) to the site's own
+//                                    http://<address>:<port>/<path>; /moved/away/<path> redirects off the site
 declare(strict_types=1);
 require __DIR__ . '/../../lib/site.php';
 
@@ -21,6 +23,9 @@ switch ($parts[0] ?? '') {
         break;
     case 'question':
         question_record($parts);
+        break;
+    case 'moved':
+        moved($parts);
         break;
     case 'slow':
         sleep(min(30, (int)($parts[1] ?? 0)));
@@ -59,6 +64,21 @@ function handin_page(): void
     $table = $rows === '' ? "<p>尚未收到评分结果。</p>\n"
            : "<table>\n<tr><th>题型</th><th>试题</th><th>得分</th><th>结果</th><th>评语</th></tr>\n{$rows}</table>\n";
     page('交卷结果', $table . "<p><a href=\"/exam/height/700\">返回</a></p>\n");
+}
+
+function moved(array $parts): void
+{
+    $rest = implode('/', array_slice($parts, 2));
+    $query = ($_SERVER['QUERY_STRING'] ?? '') === '' ? '' : '?' . $_SERVER['QUERY_STRING'];
+    $status = (int)($parts[1] ?? 0);
+    if (($parts[1] ?? '') === 'away') {
+        header('Location: http://192.0.2.1/' . $rest . $query, true, 302);
+    } elseif (in_array($status, [301, 302, 303, 307, 308], true)) {
+        $site = 'http://' . $_SERVER['SERVER_ADDR'] . ':' . $_SERVER['SERVER_PORT'];
+        header('Location: ' . $site . '/' . $rest . $query, true, $status);
+    } else {
+        plain(404, "no such redirect\n");
+    }
 }
 
 function question_record(array $parts): void
