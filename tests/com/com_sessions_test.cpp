@@ -10,7 +10,7 @@
 #include "automation/com/com_office.h"
 #include "automation/model/model_file.h"
 #include "automation/word_session.h"
-#include "scorers/word/word_text_reader.h"
+#include "scorers/windows/word_text_reader.h"
 #include "scoring/question_dispatcher.h"
 #include "test_server.h"
 #include "unit/scorers/excel/excel_question.h"

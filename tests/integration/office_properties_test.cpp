@@ -10,7 +10,7 @@
 #include "automation/uno/uno_word_session.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
-#include "scorers/word/word_text_reader.h"
+#include "scorers/windows/word_text_reader.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "scorers/windows/document_text.h"
 
 #include "platform/files.h"
-#include "scorers/word/word_text_reader.h"
+#include "scorers/windows/word_text_reader.h"
 #include "base/split_string.h"
 
 int ReadDocumentText(const WordStarter& startWord, const std::string& path, std::string& text) {

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "automation/com/automation_object.h"
+#include "platform/win32/automation_object.h"
 
 namespace {
 

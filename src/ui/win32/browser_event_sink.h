@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "automation/com/com_unknown.h"
+#include "platform/win32/com_unknown.h"
 
 struct BrowserEventHandlers {
   // Every navigation of the page or of a frame, before it loads, with the URL in the ANSI code page;

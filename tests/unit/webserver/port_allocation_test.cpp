@@ -1,9 +1,14 @@
 #include "webserver/port_allocation.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#else
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#endif
 
 #include <vector>
 
@@ -13,25 +18,40 @@
 
 namespace {
 
+#ifdef _WIN32
+using Socket = SOCKET;
+void CloseSocket(Socket socket) { closesocket(socket); }
+#else
+using Socket = int;
+void CloseSocket(Socket socket) { close(socket); }
+#endif
+
 // Holds ports busy the way another program would: a socket bound to the port on all addresses.
 class BusyPorts {
  public:
   BusyPorts(int first, int count) {
+#ifdef _WIN32
+    WSADATA data;
+    WSAStartup(MAKEWORD(2, 2), &data);
+#endif
     for (int port = first; port < first + count; ++port) {
-      int fd = socket(AF_INET, SOCK_STREAM, 0);
+      Socket socket = ::socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in address{};
       address.sin_family = AF_INET;
       address.sin_port = htons(static_cast<uint16_t>(port));
-      if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "port " << port;
-      fds_.push_back(fd);
+      if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "port " << port;
+      sockets_.push_back(socket);
     }
   }
   ~BusyPorts() {
-    for (int fd : fds_) close(fd);
+    for (Socket socket : sockets_) CloseSocket(socket);
+#ifdef _WIN32
+    WSACleanup();
+#endif
   }
 
  private:
-  std::vector<int> fds_;
+  std::vector<Socket> sockets_;
 };
 
 // The first of `count` consecutive free ports at or after `from`. Callers search below the system's

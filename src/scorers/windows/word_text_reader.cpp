@@ -1,4 +1,4 @@
-#include "scorers/word/word_text_reader.h"
+#include "scorers/windows/word_text_reader.h"
 
 #include "automation/word_session.h"
 

@@ -1,0 +1,2 @@
+#pragma once
+// A header in a folder that is no layer: the layer check must name the file.
