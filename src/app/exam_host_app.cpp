@@ -8,6 +8,7 @@
 #include "base/texts.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/filesystem_path.h"
 #include "platform/process.h"
 #include "platform/sleep.h"
 #include "update/update_files.h"
@@ -33,8 +34,9 @@ int ExamHostApp::StartWebServer(const StartupWait& wait) {
   if (failed) {
     bool aboutServers = failed == MSG_SERVER_FOLDER_MISSING || failed == MSG_SERVER_NOT_STARTED;
     std::string concerned = aboutServers ? serverFolder_ : configuration->Path();
+    // All in UTF-8, the folder too: a Chinese folder name reads right on a UTF-8 console and in logs.
     std::fprintf(stderr, "examhost: %s (%s)\n", AnsiToUtf8(MessageString(failed)).c_str(),
-                 NativePath(concerned).c_str());
+                 Utf8PathText(FileSystemPath(concerned)).c_str());
   }
   return failed;
 }
