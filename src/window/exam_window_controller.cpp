@@ -88,8 +88,7 @@ void ExamWindowController::OnBeforeNavigate(const std::string& url, NavigationDe
   bool handIn = false;
   HandleNavigation(url, m_baseUrl, m_checkUrl,
                    {[this](const std::string& argument) {
-                      if (auto failed = OpenOperationFile(argument))
-                        m_view.ShowMessage(AnsiText(OPEN_FILE_FAILED) + *failed);
+                      if (auto failed = OpenOperationFile(argument)) m_view.ShowMessage(*failed);
                     },
                     [&](const std::string& segment) {
                       handIn = true;
