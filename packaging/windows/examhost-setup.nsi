@@ -13,6 +13,8 @@ Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
+!include "WordFunc.nsh"
 !include /CHARSET=UTF8 "${FILE_LIST}"
 
 !define PRODUCT "中级职称无纸化考试模拟系统"
@@ -20,6 +22,11 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\examhost"
 ; The host sets the WebBrowser control's document mode for itself under this key.
 !define BROWSER_EMULATION_KEY "Software\Microsoft\Internet Explorer\Main\FeatureControl\FEATURE_BROWSER_EMULATION"
+; The running host holds this mutex, named by the window's title and its install folder (lower case, with
+; slashes): an install or uninstall while the exam runs would overwrite or delete files in use.
+!define HOST_TITLE "中级职称无纸化考试模拟系统 －Brenvale"
+!define RUNNING_INSTALL_TEXT "模考系统正在运行：请先退出模考系统，再安装。"
+!define RUNNING_UNINSTALL_TEXT "模考系统正在运行：请先退出模考系统，再卸载。"
 !define NO_SERVERS_TEXT "此安装包不含网页服务器：考试网站的发布者须把 Windows 版 nginx（nginx.exe）放入 $INSTDIR\server\nginx，把 PHP（php-cgi.exe 及其文件）放入 $INSTDIR\server\php，程序才能启动。"
 
 Name "${PRODUCT}"
@@ -30,6 +37,7 @@ RequestExecutionLevel user
 ShowInstDetails show
 ShowUninstDetails show
 
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE RefuseWhileTheExamRuns
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -47,6 +55,48 @@ VIAddVersionKey /LANG=${LANG_SIMPCHINESE} "ProductVersion" "${VERSION}"
 !if ${SERVERS} == 0
   !warning "built without the Windows nginx and php-cgi: the exam site's publisher must add them"
 !endif
+
+; Sets $0 to 1 when the host installed in $INSTDIR runs, else 0.
+!macro FIND_RUNNING_HOST
+  StrCpy $1 $INSTDIR
+  StrLen $2 $1
+  System::Call 'user32::CharLowerBuffW(w r1r1, i r2)'
+  ${WordReplace} $1 "\" "/" "+" $1
+  System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "Local\${HOST_TITLE}|$1") p .r2'
+  StrCpy $0 0
+  ${If} $2 P<> 0
+    System::Call 'kernel32::CloseHandle(p r2)'
+    StrCpy $0 1
+  ${EndIf}
+!macroend
+
+; A silent install over a running exam ends with exit status 2 before it touches a file.
+Function .onInit
+  !insertmacro FIND_RUNNING_HOST
+  ${If} $0 == 1
+    MessageBox MB_OK|MB_ICONSTOP "${RUNNING_INSTALL_TEXT}" /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+FunctionEnd
+
+; The folder chosen on the directory page: the candidate may end the exam and go on.
+Function RefuseWhileTheExamRuns
+  !insertmacro FIND_RUNNING_HOST
+  ${If} $0 == 1
+    MessageBox MB_OK|MB_ICONSTOP "${RUNNING_INSTALL_TEXT}"
+    Abort
+  ${EndIf}
+FunctionEnd
+
+Function un.onInit
+  !insertmacro FIND_RUNNING_HOST
+  ${If} $0 == 1
+    MessageBox MB_OK|MB_ICONSTOP "${RUNNING_UNINSTALL_TEXT}" /SD IDOK
+    SetErrorLevel 2
+    Quit
+  ${EndIf}
+FunctionEnd
 
 Section
   SetOutPath "$INSTDIR"

@@ -8,6 +8,7 @@
 #include "base/texts.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/filesystem_path.h"
 #include "platform/process.h"
 #include "platform/sleep.h"
 #include "update/update_files.h"
@@ -33,7 +34,8 @@ int ExamHostApp::StartWebServer(const StartupWait& wait) {
   if (failed) {
     bool aboutServers = failed == MSG_SERVER_FOLDER_MISSING || failed == MSG_SERVER_NOT_STARTED;
     std::string concerned = aboutServers ? serverFolder_ : configuration->Path();
-    Diagnose(AnsiToUtf8(MessageString(failed)) + " (" + NativePath(concerned) + ")");
+    // All in UTF-8, the folder too: a Chinese folder name reads right on a UTF-8 console and in logs.
+    Diagnose(AnsiToUtf8(MessageString(failed)) + " (" + Utf8PathText(FileSystemPath(concerned)) + ")");
     if (failed == MSG_SERVER_NOT_STARTED)
       for (const std::string& line : supervisor->LaunchFailures()) Diagnose(line);
   }

@@ -78,6 +78,8 @@ inline constexpr std::string_view EXCEL_CHART_LABEL = "图表";
 // -- Exam window
 // Shown when the system has no program for an operation question's file; the file's path follows.
 inline constexpr std::string_view OPEN_FILE_FAILED = "无法打开试题文件，本机没有可以打开它的程序：";
+// Shown when an operation question's file is not there; the file's path follows.
+inline constexpr std::string_view OPEN_FILE_MISSING = "无法打开试题文件，文件不存在：";
 // Shown when Windows cannot create the WebBrowser control the exam page is shown in; the program then ends.
 inline constexpr std::string_view BROWSER_MISSING = "无法创建网页浏览控件（WebBrowser），程序无法显示考试页面，即将退出。";
 // -- Web server

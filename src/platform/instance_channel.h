@@ -10,7 +10,8 @@
 #include <string>
 
 // On Windows the request is this message posted to the running program's window (WM_ACTIVATE_INSTANCE),
-// whose handler restores it and brings it to the front.
+// whose handler restores it and brings it to the front; a request made before that window exists is kept
+// in the channel until the window takes it (AcceptActivation).
 inline constexpr unsigned ACTIVATE_INSTANCE_MESSAGE = 1126;
 
 // Claims the channel `name` (the window's title) for this process and listens on it. Returns a handle, or -1 when another

@@ -33,6 +33,18 @@ bool LiesIn(const std::string& path, const std::string& folder) {
   return p == f || (p.size() > f.size() && p.compare(0, f.size(), f) == 0 && p[f.size()] == '\\');
 }
 
+// The prefix is the nginx folder itself, so that every relative path of nginx.conf resolves inside it.
+// nginx for Windows reads its prefix in the ANSI code page but opens files by converting their names from
+// UTF-8, so an absolute prefix in a folder with a Chinese name opens nothing there: it is given relative,
+// and the system resolves it against the working folder (the nginx folder), whatever that folder is named.
+std::string NginxPrefix([[maybe_unused]] const std::string& folder) {
+#ifdef _WIN32
+  return "./";
+#else
+  return NativePath(folder + "\\");
+#endif
+}
+
 }  // namespace
 
 Server::Server(const std::string& installFolder) : configuration_(IniFile::Configuration(installFolder)) {}
@@ -53,9 +65,8 @@ bool ServerSupervisor::Start() {
   std::string base = BaseFolder();
   if (!nginxStarted) {
     std::string folder = base + "\\nginx";
-    // The prefix is the folder itself, so that every relative path of nginx.conf resolves inside it.
     nginxLaunch_ =
-        LaunchHidden(NGINX_IMAGE, {"-p", NativePath(folder + "\\"), "-c", "./conf/nginx.conf"}, folder, {}).error();
+        LaunchHidden(NGINX_IMAGE, {"-p", NginxPrefix(folder), "-c", "./conf/nginx.conf"}, folder, {}).error();
     nginxStarted = true;
   }
   if (!phpStarted) {
@@ -65,6 +76,7 @@ bool ServerSupervisor::Start() {
 #ifndef _WIN32
     environment.push_back("PHP_FCGI_CHILDREN=2");  // a master that keeps its workers alive (not on Windows)
 #endif
+    // php.ini is named relative to the working folder (the php folder) for the same reason as nginx's prefix.
     phpLaunch_ = LaunchHidden(PHP_IMAGE, {"-b", "127.0.0.1:" + std::to_string(phpPort), "-c", "php.ini"},
                               base + "\\php", environment)
                      .error();

@@ -94,8 +94,7 @@ void ExamWindowController::OnBeforeNavigate(const std::string& url, NavigationDe
   bool handIn = false;
   HandleNavigation(url, baseUrl_, checkUrl_,
                    {[this](const std::string& argument) {
-                      if (auto failed = OpenOperationFile(argument))
-                        view_.ShowMessage(AnsiText(OPEN_FILE_FAILED) + *failed);
+                      if (auto failed = OpenOperationFile(argument)) view_.ShowMessage(*failed);
                     },
                     [&](const std::string& segment) {
                       handIn = true;

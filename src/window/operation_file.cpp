@@ -4,6 +4,7 @@
 #include "platform/shell_open.h"
 #include "base/diagnostics.h"
 #include "base/folder_name.h"
+#include "base/texts.h"
 #include "base/split_string.h"
 #include "base/web_root.h"
 
@@ -19,9 +20,16 @@ std::optional<std::string> OperationFilePath(const std::string& webRoot, const s
   return path;
 }
 
+// The file's existence is looked at first: the system's opener would report a missing file as a failure
+// like any other, and the candidate could not tell it from a missing program.
 std::optional<std::string> OpenOperationFile(const std::string& argument) {
   std::optional<std::string> path = OperationFilePath(WebRoot(), argument);
-  if (!path || ShellOpen(*path)) return std::nullopt;
+  if (!path) return std::nullopt;
+  if (!PathExists(*path)) {
+    Diagnose("the question's file is missing: " + NativePath(*path));
+    return AnsiText(OPEN_FILE_MISSING) + *path;
+  }
+  if (ShellOpen(*path)) return std::nullopt;
   Diagnose("no program could open " + NativePath(*path));
-  return path;
+  return AnsiText(OPEN_FILE_FAILED) + *path;
 }

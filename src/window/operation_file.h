@@ -9,6 +9,7 @@
 std::optional<std::string> OperationFilePath(const std::string& webRoot, const std::string& argument);
 
 // Opens the file the argument names below the web root of the running program, without waiting for the
-// program that shows it. A refused argument opens nothing. When the system could not open the file, says
-// so on standard error and returns the path; nullopt otherwise.
+// program that shows it. A refused argument opens nothing. When the file is missing, or the system has no
+// program that opens it, says so on standard error and returns the message for the candidate (which of
+// the two, with the path); nullopt otherwise.
 std::optional<std::string> OpenOperationFile(const std::string& argument);

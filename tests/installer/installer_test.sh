@@ -5,12 +5,15 @@
 #   examhost.exe, and the uninstall entry into the registry;
 # - after the host has written its data, logs and an update there, the silent uninstaller leaves the C:
 #   drive and the registry as they were before the install;
-# - a file the user put into the install folder is never removed, and keeps the folder.
-#   installer_test.sh <source dir> <mingw build dir> <examhost-setup.exe>
+# - a file the user put into the install folder is never removed, and keeps the folder;
+# - while the exam runs from the install folder (a stand-in holds the host's instance channel there), a
+#   silent install ends with a non-zero exit status and the uninstaller removes nothing.
+#   installer_test.sh <source dir> <mingw build dir> <examhost-setup.exe> <instance_holder.exe>
 set -euo pipefail
 source_dir=$1
 build=$2
 setup=$3
+holder=$4
 state="$build/installer-wine"
 prefix="$state/prefix"
 wineserver=/usr/lib/wine/wineserver
@@ -40,6 +43,7 @@ install_silently || fail "the silent install exited with $?"
 wait_for_wine
 expected_programs=(update.exe)
 [ -f "$build/src/programs/examhost/examhost.exe" ] && expected_programs+=(examhost.exe)
+[ -f "$build/src/programs/examscore/examscore.exe" ] && expected_programs+=(examscore.exe)
 for file in "${expected_programs[@]}" uninstall.exe server/nginx/html/index.php server/nginx/conf/nginx.conf; do
   [ -f "$install/$file" ] || fail "$file was not installed"
 done
@@ -76,6 +80,25 @@ if registry_has "$uninstall_key" || registry_has 'HKCU\Software\examhost'; then 
 # The user's own file stays, and so does the folder that holds it.
 install_silently || fail "the second install exited with $?"
 wait_for_wine
+
+# While the exam runs there, installing over it and removing it are refused.
+cp "$holder" "$install/instance_holder.exe"
+wine_run "$install_windows\\instance_holder.exe" >/dev/null 2>&1 &
+for _ in $(seq 100); do [ -f "$install/held" ] && break; sleep 0.2; done
+[ -f "$install/held" ] || fail "the stand-in exam did not start"
+installed=$(cd "$install" && find . -type f -printf '%p %s %T@\n' | sort)
+code=0; install_silently || code=$?
+[ $code -ne 0 ] || fail "a silent install over a running exam exited 0"
+# The uninstaller runs on from a copy of itself (~nsuN.tmp\Un.exe): waited for until it has come and gone.
+wine_run "$install/uninstall.exe" /S || true
+uninstaller_copy() { pgrep -f 'nsu[^ ]*\.tmp.Un\.exe' >/dev/null; }
+for _ in $(seq 50); do uninstaller_copy && break; sleep 0.2; done
+for _ in $(seq 300); do uninstaller_copy || break; sleep 0.2; done
+[ "$(cd "$install" && find . -type f -printf '%p %s %T@\n' | sort)" = "$installed" ] ||
+  fail "files changed while the exam ran"
+touch "$install/release"
+wait_for_wine
+rm "$install/instance_holder.exe" "$install/held" "$install/release"
 echo "mine" >"$install/notes.txt"
 wine_run "$install/uninstall.exe" /S || fail "the second uninstall exited with $?"
 wait_for_wine

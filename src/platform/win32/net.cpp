@@ -22,11 +22,16 @@ sockaddr_in Ipv4Address(u_long host, int port) {
 
 }  // namespace
 
+// Windows lets a socket bound to all addresses share its port with one bound to 127.0.0.1, so a probe on
+// 0.0.0.0 finds free a port another program listens on at 127.0.0.1 only. The probe binds where the web
+// server listens, and for exclusive use: any other socket on that address, or on all addresses, fails it.
 bool CanBindPort(int port) {
   if (!SocketsStarted() || port <= 0 || port > 65535) return false;
   SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   if (s == INVALID_SOCKET) return false;
-  sockaddr_in address = Ipv4Address(INADDR_ANY, port);
+  BOOL exclusive = TRUE;
+  setsockopt(s, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&exclusive), sizeof exclusive);
+  sockaddr_in address = Ipv4Address(INADDR_LOOPBACK, port);
   bool bound = bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
   closesocket(s);
   return bound;

@@ -4,8 +4,16 @@
 
 #include <shellapi.h>
 
+// Without a UI of its own: the shell would otherwise show its own error box (or offer to look for a
+// program) before the program's message says what went wrong.
 bool ShellOpen(const std::string& path) {
-  // Values above 32 mean success.
-  HINSTANCE result = ShellExecuteA(nullptr, "open", path.c_str(), "", "", SW_SHOWNORMAL);
-  return reinterpret_cast<INT_PTR>(result) > 32;
+  SHELLEXECUTEINFOA open{};
+  open.cbSize = sizeof open;
+  open.fMask = SEE_MASK_FLAG_NO_UI;
+  open.lpVerb = "open";
+  open.lpFile = path.c_str();
+  open.lpParameters = "";
+  open.lpDirectory = "";
+  open.nShow = SW_SHOWNORMAL;
+  return ShellExecuteExA(&open) != FALSE;
 }

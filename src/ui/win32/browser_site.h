@@ -1,22 +1,34 @@
 #pragma once
 // The container side of the hosted WebBrowser control, written out by hand (no ATL or MFC with MinGW):
-// the client site, the in-place site and frame the control activates in, and the document host handler
-// through which the control asks before it opens its context menu. Everything the control may ask of a
-// container beyond that answers "not implemented" or does nothing.
+// the client site, the in-place site and frame the control activates in, the document host handler
+// through which the control asks before it opens its context menu and learns how to show the page, the
+// host's message display through which the page's alert() and confirm() become our message boxes, and
+// the command target that keeps script-error dialogs away. Everything the control may ask of a container
+// beyond that answers "not implemented" or does nothing.
 #include <windows.h>
 #include <ole2.h>
+#include <docobj.h>
 #include <mshtmhst.h>
 
 #include <functional>
 
+// Shows a message of the page (its text and the message box type the control asks for) and returns the
+// button the candidate chose.
+using PageMessageBox = std::function<int(const wchar_t* text, UINT type)>;
+
 class BrowserSite final : public IOleClientSite,
                           public IOleInPlaceSite,
                           public IOleInPlaceFrame,
-                          public IDocHostUIHandler {
+                          public IDocHostUIHandler,
+                          public IDocHostShowUI,
+                          public IOleCommandTarget {
  public:
-  // `window` is the window the control lives in; `contextMenuAllowed` is asked on every context menu.
-  BrowserSite(HWND window, std::function<bool()> contextMenuAllowed)
-      : window_(window), contextMenuAllowed_(std::move(contextMenuAllowed)) {}
+  // `window` is the window the control lives in; `contextMenuAllowed` is asked on every context menu;
+  // `showPageMessage` shows the page's messages.
+  BrowserSite(HWND window, std::function<bool()> contextMenuAllowed, PageMessageBox showPageMessage)
+      : window_(window),
+        contextMenuAllowed_(std::move(contextMenuAllowed)),
+        showPageMessage_(std::move(showPageMessage)) {}
   BrowserSite(const BrowserSite&) = delete;
   BrowserSite& operator=(const BrowserSite&) = delete;
 
@@ -88,12 +100,22 @@ class BrowserSite final : public IOleClientSite,
   HRESULT STDMETHODCALLTYPE TranslateUrl(DWORD, LPWSTR, LPWSTR* translated) override;
   HRESULT STDMETHODCALLTYPE FilterDataObject(IDataObject*, IDataObject** filtered) override;
 
+  // IDocHostShowUI
+  HRESULT STDMETHODCALLTYPE ShowMessage(HWND, LPOLESTR text, LPOLESTR, DWORD type, LPOLESTR, DWORD,
+                                        LRESULT* result) override;
+  HRESULT STDMETHODCALLTYPE ShowHelp(HWND, LPOLESTR, UINT, DWORD, POINT, IDispatch*) override { return S_OK; }
+
+  // IOleCommandTarget
+  HRESULT STDMETHODCALLTYPE QueryStatus(const GUID*, ULONG, OLECMD*, OLECMDTEXT*) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE Exec(const GUID* group, DWORD command, DWORD, VARIANT*, VARIANT* out) override;
+
  private:
   ~BrowserSite();
 
   HWND window_;
   RECT area_{};
   std::function<bool()> contextMenuAllowed_;
+  PageMessageBox showPageMessage_;
   IOleInPlaceActiveObject* activeObject_ = nullptr;
   LONG references_ = 1;
 };

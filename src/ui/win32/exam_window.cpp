@@ -8,6 +8,7 @@
 #include "ui/win32/input_hooks.h"
 #include "ui/win32/message_box.h"
 #include "ui/win32/resources/resource_ids.h"
+#include "ui/win32/screen_scale.h"
 #include "ui/win32/splash_window.h"
 #include "ui/win32/wide_text.h"
 #include "window/navigation_wait.h"
@@ -34,7 +35,7 @@ Win32ExamWindow::~Win32ExamWindow() {
   if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
-bool Win32ExamWindow::Run(SplashWindow& splash, UpdateReadyRelay& relay) {
+bool Win32ExamWindow::Run(SplashWindow& splash, UpdateReadyRelay& relay, int instanceChannel) {
   splash_ = &splash;
   // Exam pages are written for the newest engine: without this the control falls back to its oldest mode.
   UseNewestBrowserMode();
@@ -51,6 +52,8 @@ bool Win32ExamWindow::Run(SplashWindow& splash, UpdateReadyRelay& relay) {
   // The update thread waits in SendMessage until the prompt was answered; once the window is gone the
   // relay lets it go.
   HWND window = window_;
+  // From here on a second start finds the window; one that came earlier left its request in the channel.
+  if (AcceptActivation(instanceChannel)) PostMessageW(window_, WM_ACTIVATE_INSTANCE, 0, 0);
   relay.Attach([window] { SendMessageW(window, WM_UPDATE_READY, 0, 0); });
   while (PumpOne()) {
   }
@@ -104,7 +107,8 @@ bool Win32ExamWindow::OnInitDialog() {
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
   hooks_ = std::make_unique<InputHooks>(controller_, window_);
-  SetWindowPos(window_, nullptr, 0, 0, WINDOW_WIDTH, WINDOW_HEIGHT, SWP_NOZORDER);
+  // 1000 x 700 on an ordinary screen, as large to the eye on a high-DPI one (the page scales with it).
+  SetWindowPos(window_, nullptr, 0, 0, ScaledToScreen(WINDOW_WIDTH), ScaledToScreen(WINDOW_HEIGHT), SWP_NOZORDER);
   // The control overlaps the client area by a pixel on the left and top and two on the right and bottom,
   // so that none of its own edge shows.
   RECT client;

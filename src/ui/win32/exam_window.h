@@ -27,9 +27,10 @@ class Win32ExamWindow : public ExamView {
 
   // Creates the window, loads the start page and runs the window's message loop until it ends. The splash
   // is destroyed one second after the start page was requested; the update thread's report arrives through
-  // `relay` while the window runs. False when the browser control could not be created: its message has
-  // been shown and the window is gone.
-  bool Run(SplashWindow& splash, UpdateReadyRelay& relay);
+  // `relay` while the window runs. A second start that came while the window did not exist yet left its
+  // request in `instanceChannel`: it is served as soon as the window exists. False when the browser control
+  // could not be created: its message has been shown and the window is gone.
+  bool Run(SplashWindow& splash, UpdateReadyRelay& relay, int instanceChannel);
 
   bool AskYesNo(const std::string& text, const std::string& caption) override;
   void Activate() override;

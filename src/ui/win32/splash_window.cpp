@@ -1,6 +1,7 @@
 #include "ui/win32/splash_window.h"
 
 #include "ui/win32/resources/resource_ids.h"
+#include "ui/win32/screen_scale.h"
 
 namespace {
 
@@ -15,8 +16,11 @@ void SplashWindow::Show() {
   if (!picture_) return;
   BITMAP info{};
   GetObjectW(picture_, sizeof info, &info);
-  width_ = info.bmWidth;
-  height_ = info.bmHeight;
+  pictureWidth_ = info.bmWidth;
+  pictureHeight_ = info.bmHeight;
+  // As large to the eye on a high-DPI screen as on an ordinary one: the picture is stretched.
+  width_ = ScaledToScreen(pictureWidth_);
+  height_ = ScaledToScreen(pictureHeight_);
 
   WNDCLASSW windowClass{};
   windowClass.lpfnWndProc = Procedure;
@@ -60,7 +64,8 @@ void SplashWindow::Paint() {
   HDC target = BeginPaint(window_, &paint);
   HDC source = CreateCompatibleDC(target);
   HGDIOBJ previous = SelectObject(source, picture_);
-  BitBlt(target, 0, 0, width_, height_, source, 0, 0, SRCCOPY);
+  SetStretchBltMode(target, HALFTONE);
+  StretchBlt(target, 0, 0, width_, height_, source, 0, 0, pictureWidth_, pictureHeight_, SRCCOPY);
   SelectObject(source, previous);
   DeleteDC(source);
   EndPaint(window_, &paint);

@@ -1,6 +1,6 @@
 #pragma once
 // The splash picture shown while the program starts its servers: a window with a thin border and no
-// caption, centred on the screen, showing bitmap resource 136 (664 x 265).
+// caption, centred on the screen, showing bitmap resource 136 (664 x 265, scaled by the screen's DPI).
 #include <windows.h>
 
 class SplashWindow {
@@ -20,6 +20,9 @@ class SplashWindow {
 
   HWND window_ = nullptr;
   HBITMAP picture_ = nullptr;
+  int pictureWidth_ = 0;
+  int pictureHeight_ = 0;
+  // The window's client size: the picture's, scaled to the screen.
   int width_ = 0;
   int height_ = 0;
 };

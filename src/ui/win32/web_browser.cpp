@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "base/diagnostics.h"
-#include "platform/win32/com_unknown.h"
 #include "ui/win32/browser_site.h"
+#include "ui/win32/wide_text.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ constexpr CLSID kWebBrowserClass = {0x8856F961, 0x340A, 0x11D0, {0xA9, 0x6B, 0x0
 
 // Dispatch identifiers of the control's members used here.
 constexpr DISPID kNavigate2 = 500;
-constexpr DISPID kSilent = 551;
 constexpr DISPID kRegisterAsDropTarget = 553;
 
 constexpr char kVariantArgument[] = {ARG_VARIANT, 0};
@@ -48,7 +47,10 @@ bool WebBrowser::Create(HWND parent, const RECT& area, BrowserEvents events) {
     object_ = nullptr;
     return CreationFailed("creation", status);
   }
-  site_ = new BrowserSite(parent, std::move(events.contextMenuAllowed));
+  // The page's alert() and confirm() are message boxes of the exam window, captioned with the program's title.
+  site_ = new BrowserSite(parent, std::move(events.contextMenuAllowed), [parent](const wchar_t* text, UINT type) {
+    return MessageBoxW(parent, text, WideFromUtf8(APP_TITLE).c_str(), type);
+  });
   site_->SetArea(area);
   object_->SetClientSite(static_cast<IOleClientSite*>(site_));
   OleSetContainedObject(object_, TRUE);
@@ -76,18 +78,16 @@ bool WebBrowser::Create(HWND parent, const RECT& area, BrowserEvents events) {
   return true;
 }
 
+// The control is not made silent: that would keep the page's own alert() and confirm() away as well.
 void WebBrowser::KeepDropsAndDialogsOut() {
-  VARIANT no, yes;
+  VARIANT no;
   VariantInit(&no);
-  VariantInit(&yes);
-  no.vt = yes.vt = VT_BOOL;
+  no.vt = VT_BOOL;
   no.boolVal = VARIANT_FALSE;
-  yes.boolVal = VARIANT_TRUE;
   try {
     automation_.Invoke(kRegisterAsDropTarget, INVOKE_PUT, VT_EMPTY, nullptr, kVariantArgument, &no);
-    automation_.Invoke(kSilent, INVOKE_PUT, VT_EMPTY, nullptr, kVariantArgument, &yes);
   } catch (const DispatchError&) {
-    // An older control without these properties still shows the page.
+    // An older control without this property still shows the page.
   }
 }
 

@@ -28,7 +28,8 @@ class WebBrowser {
   // Creates the control in `parent` over `area` and connects its events. False when the system has no
   // such control (it cannot be created) or it cannot be activated.
   bool Create(HWND parent, const RECT& area, BrowserEvents events);
-  // Files dropped on the page are not opened; script errors raise no dialog.
+  // Files dropped on the page are not opened. (Script errors raise no dialog: the site tells the control
+  // so, while the page's own messages are shown.)
   void KeepDropsAndDialogsOut();
   void Navigate(const std::string& url);
   // Moves the control to `area` of its window's client area.

@@ -27,7 +27,7 @@ void Win32AppShell::RunEventsFor(int milliseconds) {
 
 void Win32AppShell::ShowMessage(const std::string& text) { ShowMessageBox(nullptr, text); }
 
-bool Win32AppShell::RunExamWindow(ServerSupervisor& supervisor, int, UpdateReadyRelay& relay) {
+bool Win32AppShell::RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) {
   Win32ExamWindow window(supervisor, scorers_);
-  return window.Run(splash_, relay);
+  return window.Run(splash_, relay, instanceChannel);
 }

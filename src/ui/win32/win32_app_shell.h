@@ -15,7 +15,8 @@ class Win32AppShell : public AppShell {
   void DestroySplash() override { splash_.Destroy(); }
   void RunEventsFor(int milliseconds) override;
   void ShowMessage(const std::string& text) override;
-  // On Windows the second start activates the window itself: the instance channel is not watched.
+  // On Windows the second start activates the window itself; the window looks once into the instance
+  // channel for a request made while it did not exist yet.
   bool RunExamWindow(ServerSupervisor& supervisor, int instanceChannel, UpdateReadyRelay& relay) override;
 
  private:

@@ -31,10 +31,11 @@ trap e2e_teardown EXIT
 
 source "$E2E_SOURCE/tests/e2e/wait_for.sh"
 
-# An X server on a free display for the Wine programs of this test.
+# An X server on a free display for the Wine programs of this test, with a screen of `size` (default
+# 1280x800).
 start_x() {
   for tool in Xvfb xwininfo xprop xdotool; do command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 77; }; done
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$E2E_WORK/display" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x800}x24" -nolisten tcp 3>"$E2E_WORK/display" >/dev/null 2>&1 &
   X_PID=$!
   wait_for 10 test -s "$E2E_WORK/display" || fail "Xvfb did not start"
   export WINE_RUN_DISPLAY=:$(cat "$E2E_WORK/display")
@@ -57,6 +58,7 @@ make_install() {
   cp "$EXAMHOST_EXE" "$INSTALL/examhost.exe"
   cp "$STAND_INS/nginx.exe" "$INSTALL/server/nginx/"
   cp "$STAND_INS/php-cgi.exe" "$INSTALL/server/php/"
+  : >"$INSTALL/server/php/php.ini"
   cat >"$INSTALL/conf/global.ini" <<INI
 [server]
 port=$port

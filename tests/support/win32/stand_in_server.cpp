@@ -1,11 +1,17 @@
 // Stand-in for the exam site's Windows servers in the end-to-end tests, built as nginx.exe and
 // php-cgi.exe (the real Windows servers are not available here). It listens where the host told the real
-// one to: nginx.exe on the port of conf\port.conf in its working folder, php-cgi.exe on the address after
-// -b. nginx.exe answers a request for a file below html\ in its folder with the file (the query string
+// one to: nginx.exe on the port of conf\port.conf in its prefix, php-cgi.exe on the address after -b.
+// nginx.exe answers a request for a file below html\ in its prefix with the file (the query string
 // ignored), every other one with a short page, and appends "METHOD target" (and for a request with a body,
 // a space and the body) as one line to logs\requests.log; php-cgi.exe accepts and closes connections.
 // Both run until they are killed. Under any other name (update.exe) it notes its start in
 // "<name>.started" in its working folder and ends.
+//
+// File names are read as the real servers read them. nginx for Windows takes its prefix from -p as the
+// command line gives it (the ANSI code page), or else from its working folder read as an ANSI path, and
+// opens every file by converting prefix + name from UTF-8; php-cgi opens the file after -c the same way.
+// An ANSI name with Chinese characters is not UTF-8: such a prefix opens nothing, and the stand-in ends
+// as the real server would.
 #include <winsock2.h>
 #include <windows.h>
 
@@ -16,9 +22,43 @@
 
 namespace {
 
+// What nginx puts before every file name: "-p" as given, or the working folder with a backslash.
+std::string g_prefix;
+
+// The wide form of an ANSI-code-page name read as UTF-8; empty when it is not valid UTF-8.
+std::wstring FromUtf8(const std::string& name) {
+  int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(), static_cast<int>(name.size()), nullptr, 0);
+  if (length <= 0) return std::wstring();
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name.data(), static_cast<int>(name.size()), wide.data(), length);
+  return wide;
+}
+
+FILE* OpenAsServer(const std::string& name, const wchar_t* mode) {
+  std::wstring wide = FromUtf8(name);
+  return wide.empty() ? nullptr : _wfopen(wide.c_str(), mode);
+}
+
+std::string ArgumentAfter(int argc, char** argv, const char* option) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], option) == 0) return argv[i + 1];
+  return std::string();
+}
+
+std::string PrefixOfNginx(int argc, char** argv) {
+  std::string prefix = ArgumentAfter(argc, argv, "-p");
+  if (!prefix.empty()) return prefix;
+  char folder[MAX_PATH] = {};
+  GetCurrentDirectoryA(MAX_PATH, folder);
+  return std::string(folder) + "\\";
+}
+
 int PortOfNginx() {
-  FILE* file = std::fopen("conf\\port.conf", "rb");
-  if (!file) return 0;
+  FILE* file = OpenAsServer(g_prefix + "conf\\port.conf", L"rb");
+  if (!file) {
+    std::fprintf(stderr, "stand-in: cannot open %sconf\\port.conf\n", g_prefix.c_str());
+    std::exit(1);
+  }
   char line[256] = {};
   size_t length = std::fread(line, 1, sizeof line - 1, file);
   std::fclose(file);
@@ -28,10 +68,16 @@ int PortOfNginx() {
 }
 
 int PortOfPhp(int argc, char** argv) {
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "-b") == 0)
-      if (const char* colon = std::strrchr(argv[i + 1], ':')) return std::atoi(colon + 1);
-  return 0;
+  std::string configuration = ArgumentAfter(argc, argv, "-c");
+  FILE* file = configuration.empty() ? nullptr : OpenAsServer(configuration, L"rb");
+  if (!configuration.empty() && !file) {
+    std::fprintf(stderr, "stand-in: cannot open %s\n", configuration.c_str());
+    std::exit(1);
+  }
+  if (file) std::fclose(file);
+  std::string address = ArgumentAfter(argc, argv, "-b");
+  size_t colon = address.rfind(':');
+  return colon == std::string::npos ? 0 : std::atoi(address.c_str() + colon + 1);
 }
 
 SOCKET Listen(int port) {
@@ -76,8 +122,8 @@ std::string ReadRequest(SOCKET client, std::string& body) {
 }
 
 void Record(const std::string& line) {
-  CreateDirectoryA("logs", nullptr);
-  if (FILE* file = std::fopen("logs\\requests.log", "ab")) {
+  CreateDirectoryW(FromUtf8(g_prefix + "logs").c_str(), nullptr);
+  if (FILE* file = OpenAsServer(g_prefix + "logs\\requests.log", L"ab")) {
     std::fprintf(file, "%s\n", line.c_str());
     std::fclose(file);
   }
@@ -87,12 +133,12 @@ void Record(const std::string& line) {
 std::string Answer(const std::string& requestLine) {
   size_t start = requestLine.find(' ') + 1;
   std::string path = requestLine.substr(start, requestLine.find_first_of(" ?", start) - start);
-  std::string file = "html" + path;
+  std::string file = g_prefix + "html" + path;
   for (char& c : file)
     if (c == '/') c = '\\';
   std::string body = "<html><body>ok</body></html>";
   if (path.find("..") == std::string::npos)
-    if (FILE* stream = std::fopen(file.c_str(), "rb")) {
+    if (FILE* stream = OpenAsServer(file, L"rb")) {
       body.clear();
       char buffer[4096];
       size_t read;
@@ -132,6 +178,7 @@ int main(int argc, char** argv) {
     if (FILE* file = std::fopen((program + ".started").c_str(), "wb")) std::fclose(file);
     return 0;
   }
+  if (!php) g_prefix = PrefixOfNginx(argc, argv);
   int port = php ? PortOfPhp(argc, argv) : PortOfNginx();
   SOCKET server = Listen(port);
   if (!php) ServeHttp(server);

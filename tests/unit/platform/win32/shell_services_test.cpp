@@ -118,18 +118,41 @@ TEST(GetDesktopFolder, IsTheUsersExistingDesktop) {
   EXPECT_EQ(desktop.substr(desktop.find_last_of('\\') + 1), "Desktop");
 }
 
-TEST(CanBindPort, FalseWhileAnotherProgramHoldsThePort) {
-  SOCKET holder = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_ANY);
-  int size = sizeof address;
-  ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), size), 0);
-  getsockname(holder, reinterpret_cast<sockaddr*>(&address), &size);
-  int port = ntohs(address.sin_port);
-  EXPECT_FALSE(CanBindPort(port));
-  closesocket(holder);
-  EXPECT_TRUE(CanBindPort(port));
+// A socket of another program bound to `host` on a port the system chose, listening or not.
+struct PortHolder {
+  PortHolder(u_long host, bool listening) : socket_(socket(AF_INET, SOCK_STREAM, IPPROTO_TCP)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(host);
+    int size = sizeof address;
+    bound = bind(socket_, reinterpret_cast<sockaddr*>(&address), size) == 0 && (!listening || listen(socket_, 4) == 0);
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+  }
+  ~PortHolder() { closesocket(socket_); }
+  SOCKET socket_;
+  bool bound = false;
+  int port = 0;
+};
+
+TEST(CanBindPort, FalseWhileAnotherProgramHoldsThePortWhereTheServerListens) {
+  struct Case {
+    const char* holder;
+    u_long host;
+    bool listening;
+  } const cases[] = {{"all addresses, listening", INADDR_ANY, true},
+                     {"127.0.0.1 only", INADDR_LOOPBACK, false},
+                     {"127.0.0.1 only, listening", INADDR_LOOPBACK, true}};
+  for (const Case& c : cases) {
+    int port;
+    {
+      PortHolder holder(c.host, c.listening);
+      ASSERT_TRUE(holder.bound) << c.holder;
+      port = holder.port;
+      EXPECT_FALSE(CanBindPort(port)) << c.holder;
+    }
+    EXPECT_TRUE(CanBindPort(port)) << c.holder << ", released";
+  }
   EXPECT_FALSE(CanBindPort(0));
   EXPECT_FALSE(CanBindPort(70000));
 }
