@@ -1,8 +1,8 @@
 #include "scoring/http_client.h"
 
-#include <cstdio>
 #include <optional>
 
+#include "base/diagnostics.h"
 #include "platform/http.h"
 #include "platform/process.h"
 
@@ -89,8 +89,7 @@ HttpReply SendFollowingRedirects(HttpExchange exchange) {
     if (reply.error != 0 || !IsRedirect(reply.status) || reply.location.empty()) return reply;
     std::optional<std::string> target = RedirectTarget(exchange, reply.location);
     if (!target || redirects == kMaxRedirects) {
-      std::fprintf(stderr, "examhost: %s %s: redirect to \"%s\" not followed\n", exchange.method.c_str(),
-                   exchange.target.c_str(), reply.location.c_str());
+      Diagnose(exchange.method + " " + exchange.target + ": redirect to \"" + reply.location + "\" not followed");
       reply.error = kRedirectFailed;
       return reply;
     }
