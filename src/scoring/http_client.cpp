@@ -1,5 +1,6 @@
 #include "scoring/http_client.h"
 
+#include <cstdio>
 #include <optional>
 
 #include "base/diagnostics.h"
