@@ -6,15 +6,27 @@
 #include <cstdio>
 #include <vector>
 
-#include "automation/com/com_object.h"
-#include "automation/com/word_dispids.h"
+#include "automation/com/com_members.h"
 #include "automation/model/model_file.h"
+#include "automation/word_session.h"
 #include "com/test_server.h"
 
-using namespace word_dispid;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+struct Application {
+  COM_MEMBER_CONSTANTS(WordApplication)
+};
+struct Documents {
+  COM_MEMBER_CONSTANTS(WordDocuments)
+};
+struct Selection {
+  COM_MEMBER_CONSTANTS(WordSelection)
+};
+struct Paragraphs {
+  COM_MEMBER_CONSTANTS(WordParagraphs)
+};
 
 constexpr int kReads = 100;
 constexpr int kRounds = 15;
@@ -27,7 +39,7 @@ double Median(std::vector<double> values) {
 }
 
 // Documents.Add on `path`, then the whole story's paragraphs.
-ComObject Paragraphs(ComObject& application, const char* path) {
+ComObject WholeStoryParagraphs(ComObject& application, const char* path) {
   VARIANT arguments[4];
   for (VARIANT& argument : arguments) VariantInit(&argument);
   MakeTextVariant(arguments[0], path);
@@ -35,12 +47,13 @@ ComObject Paragraphs(ComObject& application, const char* path) {
   arguments[1].boolVal = VARIANT_FALSE;
   arguments[2].vt = VT_I4;
   arguments[2].lVal = 0;
-  application.GetObject(kApplicationDocuments)
-      .CallForObject(kDocumentsAdd, INVOKE_METHOD, "LLLL", &arguments[0], &arguments[1], &arguments[2], &arguments[3]);
+  application.ReadObject(Application::kDocuments)
+      .CallForObject(Documents::kAdd, INVOKE_METHOD, "LLLL", &arguments[0], &arguments[1], &arguments[2],
+                     &arguments[3]);
   for (VARIANT& argument : arguments) VariantClear(&argument);
-  ComObject selection = application.GetObject(kApplicationSelection);
-  selection.Call(kSelectionWholeStory, INVOKE_METHOD, VT_EMPTY, nullptr, "");
-  return selection.GetObject(kSelectionParagraphs);
+  ComObject selection = application.ReadObject(Application::kSelection);
+  selection.Call(Selection::kWholeStory, INVOKE_METHOD, VT_EMPTY, nullptr, "");
+  return selection.ReadObject(Selection::kParagraphs);
 }
 
 }  // namespace
@@ -53,7 +66,7 @@ int main() {
   WordModel word;
   for (const char* text : {"one", "two", "three"}) word.File("C:\\bench.doc").AddParagraph(text);
   WriteControlFile("word.model", ModelFile::SaveWord(word));
-  std::shared_ptr<ComOfficeInstance> instance = ComOfficeInstance::Start({"Word.Application", 30000});
+  std::shared_ptr<ComOfficeInstance> instance = ComOfficeInstance::Start({{"Word.Application"}, 30000});
   if (!instance) {
     std::fprintf(stderr, "the test automation server did not start\n");
     UnregisterTestServer();
@@ -62,21 +75,22 @@ int main() {
   std::vector<double> layered, bare;
   {
     ComObject application(instance, instance->Application());
-    ComObject paragraphs = Paragraphs(application, "C:\\bench.doc");
+    ComObject paragraphs = WholeStoryParagraphs(application, "C:\\bench.doc");
     AutomationObject object;
-    paragraphs.Call(kItem, INVOKE_METHOD, VT_EMPTY, nullptr, "\x03", 1);  // warm both paths up
-    application.GetObject(kApplicationSelection).Call(kSelectionParagraphs, INVOKE_GET, VT_DISPATCH, &object, "");
+    paragraphs.Call(Paragraphs::kItem, INVOKE_METHOD, VT_EMPTY, nullptr, "\x03", 1);  // warm both paths up
+    application.ReadObject(Application::kSelection)
+        .Call(Selection::kParagraphs, INVOKE_GET, VT_DISPATCH, &object, "");
     IDispatch* raw = object.Interface();
     for (int round = 0; round < kRounds; ++round) {
       Clock::time_point start = Clock::now();
-      for (int i = 0; i < kReads; ++i) paragraphs.GetInt(kCount);
+      for (int i = 0; i < kReads; ++i) paragraphs.ReadInt(Paragraphs::kCount);
       layered.push_back(Milliseconds(Clock::now() - start));
       start = Clock::now();
       for (int i = 0; i < kReads; ++i) {
         DISPPARAMS none{nullptr, nullptr, 0, 0};
         VARIANT result;
         VariantInit(&result);
-        raw->Invoke(kCount, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr);
+        raw->Invoke(Paragraphs::kCount.id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_PROPERTYGET, &none, &result, nullptr, nullptr);
         VariantClear(&result);
       }
       bare.push_back(Milliseconds(Clock::now() - start));

@@ -49,13 +49,14 @@ class PrefixedLabel : public Label {
 TEST(OneBasedCollection, MakesTheIndexedElement) {
   const std::vector<std::string> names{"A1", "B1"};
   auto make = [](const std::string& name) { return std::make_unique<PrefixedLabel>("cell ", name); };
-  for (std::unique_ptr<Labels> labels :
-       {MakeCollection<Labels>(names, make, "no cell"), MakeCollection<Labels>(std::vector(names), make, "no cell")}) {
-    EXPECT_EQ(labels->Count(), 2);
-    EXPECT_EQ(labels->Item(1)->Text(), "cell A1");
-    EXPECT_EQ(labels->Item(2)->Text(), "cell B1");
-    EXPECT_THROW(labels->Item(3), AutomationError);
-  }
+  auto expectLabels = [](Labels& labels) {
+    EXPECT_EQ(labels.Count(), 2);
+    EXPECT_EQ(labels.Item(1)->Text(), "cell A1");
+    EXPECT_EQ(labels.Item(2)->Text(), "cell B1");
+    EXPECT_THROW(labels.Item(3), AutomationError);
+  };
+  expectLabels(*MakeCollection<Labels>(names, make, "no cell"));
+  expectLabels(*MakeCollection<Labels>(std::vector(names), make, "no cell"));
 }
 
 }  // namespace
