@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/diagnostics.h"
+#include "base/texts.h"
 #include "ui/win32/browser_site.h"
 #include "ui/win32/wide_text.h"
 
