@@ -40,10 +40,10 @@ TEST(ActivationRequest, OfAnotherInstallFolderIsNotKept) {
   std::string folder = GetInstallFolder();
   int channel = ClaimInstanceChannel(name);
   ASSERT_GE(channel, 0);
-  SetExeFolder(folder + "\\other install");
+  SetInstallFolder(folder + "\\other install");
   bool taken = RequestActivation(name);
   int other = ClaimInstanceChannel(name);
-  SetExeFolder(folder);
+  SetInstallFolder(folder);
   EXPECT_FALSE(taken);
   EXPECT_GE(other, 0) << "another install runs side by side";
   EXPECT_FALSE(AcceptActivation(channel));

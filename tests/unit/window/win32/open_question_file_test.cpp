@@ -17,9 +17,9 @@ class OpenQuestionFile : public testing::Test {
   void SetUp() override {
     install_.Write("conf/global.ini", "[webserver]\r\npath=server\r\nwebserver=nginx\r\nwebroot=html\r\n");
     install_.Write("server/nginx/html/operation/word/answer.zzqx", "no program opens this");
-    SetExeFolder(install_.Inside());
+    SetInstallFolder(install_.Inside());
   }
-  void TearDown() override { SetExeFolder(GetProgramFolder()); }
+  void TearDown() override { SetInstallFolder(GetProgramFolder()); }
 
   std::string Operation(const std::string& rest) const {
     return install_.Inside() + "\\server\\nginx\\html\\operation\\" + rest;
