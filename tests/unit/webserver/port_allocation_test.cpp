@@ -26,7 +26,7 @@ using Socket = int;
 void CloseSocket(Socket socket) { close(socket); }
 #endif
 
-// Holds ports busy the way another program would: a socket bound to the port on all addresses.
+// Holds ports busy the way another program would: a socket listening on the port on all addresses.
 class BusyPorts {
  public:
   BusyPorts(int first, int count) {
@@ -39,7 +39,8 @@ class BusyPorts {
       sockaddr_in address{};
       address.sin_family = AF_INET;
       address.sin_port = htons(static_cast<uint16_t>(port));
-      if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "port " << port;
+      if (bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(socket, 1) != 0)
+        ADD_FAILURE() << "port " << port;
       sockets_.push_back(socket);
     }
   }

@@ -82,7 +82,7 @@ TEST(ServerSupervisor, StartsFindsAndStopsOnlyItsOwnServers) {
   ServerSupervisor supervisor(install);
   EXPECT_TRUE(supervisor.Start());
   EXPECT_EQ(WaitForCall(install + "\\server\\nginx\\nginx.exe.call"),
-            "arg=-p\narg=" + install + "\\server\\nginx\\\narg=-c\narg=./conf/nginx.conf\nfolder=" + install +
+            "arg=-p\narg=./\narg=-c\narg=./conf/nginx.conf\nfolder=" + install +
                 "\\server\\nginx\nPHP_FCGI_MAX_REQUESTS=500\nTMP=" + std::string(std::getenv("TMP")) + "\n");
   EXPECT_NE(WaitForCall(install + "\\server\\php\\php-cgi.exe.call")
                 .find("arg=-b\narg=127.0.0.1:30001\narg=-c\narg=php.ini\nfolder=" + install +
@@ -152,12 +152,12 @@ TEST(OfficeProcess, RunsWithItsTempFolderAndDiesWhenKilled) {
   EXPECT_EQ(GetFileAttributesA(temp.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
-TEST(InstanceChannel, OnlyOneClaimAtATimeAndNoWindowToActivate) {
+TEST(InstanceChannel, OnlyOneClaimAtATimeAndTheRequestWaitsForTheWindow) {
   const std::string name = "examhost channel test " + std::to_string(GetCurrentProcessId());
   int first = ClaimInstanceChannel(name);
   ASSERT_GE(first, 0);
   EXPECT_EQ(ClaimInstanceChannel(name), -1);
-  EXPECT_FALSE(RequestActivation(name));
+  EXPECT_TRUE(RequestActivation(name)) << "no window yet: the holder keeps the request";
   CloseInstanceChannel(first);
   int again = ClaimInstanceChannel(name);
   EXPECT_GE(again, 0);
