@@ -25,7 +25,7 @@ void Record(const MemberEntry& member, WORD kind, const DISPPARAMS* parameters) 
     VariantInit(&value);
     if (SUCCEEDED(VariantChangeType(&value, &parameters->rgvarg[0], 0, VT_I4))) line += "=" + std::to_string(value.lVal);
   }
-  std::ofstream(callRecord, std::ios::app) << line << "\n";
+  std::ofstream(callRecord, std::ios::app | std::ios::binary) << line << "\n";
 }
 LONG liveObjects = 0;
 
