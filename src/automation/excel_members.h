@@ -3,8 +3,8 @@
 // answers to and the value Excel reports for a cell nobody formatted (for a chart: a new column chart).
 // How the lists are written and expanded: office_members.h. The objects below the application, children
 // before their parents, and all of them:
-#define EXCEL_CHILD_OBJECTS(OBJECT)                                                                          \
-  OBJECT(ExcelFont) OBJECT(ExcelInterior) OBJECT(ExcelBorder) OBJECT(ExcelBorders) OBJECT(ExcelRange)  \
+#define EXCEL_CHILD_OBJECTS(OBJECT)                                                                   \
+  OBJECT(ExcelFont) OBJECT(ExcelInterior) OBJECT(ExcelBorder) OBJECT(ExcelBorders) OBJECT(ExcelRange) \
   OBJECT(ExcelWorksheet) OBJECT(ExcelSeries) OBJECT(ExcelChartTitle) OBJECT(ExcelChart)               \
   OBJECT(ExcelWorkbook) OBJECT(ExcelWorkbooks)
 #define EXCEL_OBJECTS(OBJECT) EXCEL_CHILD_OBJECTS(OBJECT) OBJECT(ExcelApplication)
@@ -39,24 +39,24 @@
 // A rectangular range of cells; also the Rows and Columns views of one, and the sheet's Cells. Count is
 // the cells of a range, the rows of a Rows view, the columns of a Columns view; Item(row, column) one cell,
 // counted from 1 at the range's top-left cell; MergeCells -1 when any cell lies in a merged area.
-#define ExcelRange_MEMBERS(O, GET, CHILD, ITEM, CALL, ID)                         \
-  CHILD(O, Rows, ExcelRange, 0x102)                                               \
-  CHILD(O, Columns, ExcelRange, 0xF1)                                             \
-  GET(O, Count, Int, 0x76, 1)                                                     \
-  CALL(O, Item, std::unique_ptr<ExcelRange>, (int row, int column), 0xAA)         \
-  GET(O, MergeCells, Bool, 0xD0, 0)                                               \
-  GET(O, Text, Text, 0x8A, "")                                                    \
-  GET(O, HorizontalAlignment, Int, 0x88, 1)                                       \
-  GET(O, VerticalAlignment, Int, 0x89, -4107)                                     \
-  GET(O, Width, Double, 0x7A, 48)                                                 \
-  CHILD(O, Font, ExcelFont, 0x92)                                                 \
-  CHILD(O, Interior, ExcelInterior, 0x81)                                         \
+#define ExcelRange_MEMBERS(O, GET, CHILD, ITEM, CALL, ID)                 \
+  CHILD(O, Rows, ExcelRange, 0x102)                                       \
+  CHILD(O, Columns, ExcelRange, 0xF1)                                     \
+  GET(O, Count, Int, 0x76, 1)                                             \
+  CALL(O, Item, std::unique_ptr<ExcelRange>, (int row, int column), 0xAA) \
+  GET(O, MergeCells, Bool, 0xD0, 0)                                       \
+  GET(O, Text, Text, 0x8A, "")                                            \
+  GET(O, HorizontalAlignment, Int, 0x88, 1)                               \
+  GET(O, VerticalAlignment, Int, 0x89, -4107)                             \
+  GET(O, Width, Double, 0x7A, 48)                                         \
+  CHILD(O, Font, ExcelFont, 0x92)                                         \
+  CHILD(O, Interior, ExcelInterior, 0x81)                                 \
   CHILD(O, Borders, ExcelBorders, 0x1B3)
 
 // Range(first, last): the range between two cell addresses such as "A5" and "F5".
-#define ExcelWorksheet_MEMBERS(O, GET, CHILD, ITEM, CALL, ID)                                      \
-  CHILD(O, UsedRange, ExcelRange, 0x19C)                                                           \
-  CHILD(O, Cells, ExcelRange, 0xEE)                                                                \
+#define ExcelWorksheet_MEMBERS(O, GET, CHILD, ITEM, CALL, ID) \
+  CHILD(O, UsedRange, ExcelRange, 0x19C)                      \
+  CHILD(O, Cells, ExcelRange, 0xEE)                           \
   CALL(O, Range, std::unique_ptr<ExcelRange>, (const std::string& first, const std::string& last), 0xC5)
 
 #define ExcelSeries_MEMBERS(O, GET, CHILD, ITEM, CALL, ID) \
@@ -69,19 +69,19 @@
 
 // Type is the legacy chart type (xlColumn 3, xlBar 2, xlLine 4, xlPie 5, ...); SeriesCollection(index)
 // counts from 1.
-#define ExcelChart_MEMBERS(O, GET, CHILD, ITEM, CALL, ID)                          \
-  GET(O, Type, Int, 0x6C, 3)                                                       \
-  CALL(O, SeriesCollection, std::unique_ptr<ExcelSeries>, (int index), 0x44)       \
-  GET(O, HasLegend, Flag, 0x35, 1)                                                 \
-  GET(O, HasDataTable, Flag, 0x574, 0)                                             \
-  GET(O, HasTitle, Flag, 0x36, 0)                                                  \
+#define ExcelChart_MEMBERS(O, GET, CHILD, ITEM, CALL, ID)                    \
+  GET(O, Type, Int, 0x6C, 3)                                                 \
+  CALL(O, SeriesCollection, std::unique_ptr<ExcelSeries>, (int index), 0x44) \
+  GET(O, HasLegend, Flag, 0x35, 1)                                           \
+  GET(O, HasDataTable, Flag, 0x574, 0)                                       \
+  GET(O, HasTitle, Flag, 0x36, 0)                                            \
   CHILD(O, ChartTitle, ExcelChartTitle, 0x51)
 
 // ActiveChart is nullptr when the workbook has no active chart. Close(filename) closes the workbook
 // without saving it; `filename` is the path it was opened from.
-#define ExcelWorkbook_MEMBERS(O, GET, CHILD, ITEM, CALL, ID)          \
-  CHILD(O, ActiveSheet, ExcelWorksheet, 0x133)                        \
-  CALL(O, ActiveChart, std::unique_ptr<ExcelChart>, (), 0xB7)         \
+#define ExcelWorkbook_MEMBERS(O, GET, CHILD, ITEM, CALL, ID)  \
+  CHILD(O, ActiveSheet, ExcelWorksheet, 0x133)                \
+  CALL(O, ActiveChart, std::unique_ptr<ExcelChart>, (), 0xB7) \
   CALL(O, Close, void, (const std::string& filename), 0x115)
 
 // Open(path) opens the workbook at `path` (a Windows-form path) without updating its links, other options

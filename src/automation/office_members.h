@@ -66,12 +66,3 @@
 #define OFFICE_READ_PROPERTIES(Interface)                                                                  \
   Interface##_MEMBERS(Interface, OFFICE_READ_GET, OFFICE_SKIP_CHILD, OFFICE_SKIP_ITEM, OFFICE_SKIP_CALL, \
                       OFFICE_SKIP_ID)
-
-// Calls `visit(name, field)` for every property of a values struct, in list order.
-#define OFFICE_VISIT_FIELD(O, Member, Kind, Id, Default) visit(#Member, values.Member);
-#define OFFICE_VISITOR(Interface)                                                                               \
-  template <typename Values, typename Visit>                                                                    \
-  void VisitFields(Values& values, Visit&& visit, const Interface*) {                                          \
-    Interface##_MEMBERS(Interface, OFFICE_VISIT_FIELD, OFFICE_SKIP_CHILD, OFFICE_SKIP_ITEM, OFFICE_SKIP_CALL, \
-                        OFFICE_SKIP_ID)                                                                         \
-  }

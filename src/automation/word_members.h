@@ -3,11 +3,11 @@
 // answers to and the value Word reports for plain text in a new document. How the lists are written and
 // expanded: office_members.h. The objects below the application, children before their parents, and all
 // of them:
-#define WORD_CHILD_OBJECTS(OBJECT)                                                                              \
-  OBJECT(WordShading) OBJECT(WordFont) OBJECT(WordParagraphFormat) OBJECT(WordPictureFormat)              \
-  OBJECT(WordInlineShape) OBJECT(WordInlineShapes) OBJECT(WordRange) OBJECT(WordParagraph)                \
-  OBJECT(WordParagraphs) OBJECT(WordBorder) OBJECT(WordBorders) OBJECT(WordCell) OBJECT(WordCells)         \
-  OBJECT(WordRow) OBJECT(WordRows) OBJECT(WordColumns) OBJECT(WordTable) OBJECT(WordTables)               \
+#define WORD_CHILD_OBJECTS(OBJECT)                                                                 \
+  OBJECT(WordShading) OBJECT(WordFont) OBJECT(WordParagraphFormat) OBJECT(WordPictureFormat)       \
+  OBJECT(WordInlineShape) OBJECT(WordInlineShapes) OBJECT(WordRange) OBJECT(WordParagraph)         \
+  OBJECT(WordParagraphs) OBJECT(WordBorder) OBJECT(WordBorders) OBJECT(WordCell) OBJECT(WordCells) \
+  OBJECT(WordRow) OBJECT(WordRows) OBJECT(WordColumns) OBJECT(WordTable) OBJECT(WordTables)        \
   OBJECT(WordSelection) OBJECT(WordDocument) OBJECT(WordDocuments)
 #define WORD_OBJECTS(OBJECT) WORD_CHILD_OBJECTS(OBJECT) OBJECT(WordApplication)
 
@@ -105,7 +105,7 @@
   CHILD(O, Borders, WordBorders, 1100)
 
 #define WordTables_MEMBERS(O, GET, CHILD, ITEM, CALL, ID) \
-  GET(O, Count, Int, 2, 0)                               \
+  GET(O, Count, Int, 2, 0)                                \
   ITEM(O, WordTable, 0)
 
 // Until WholeStory the selection is the insertion point at the start of the document; WholeStory makes it
